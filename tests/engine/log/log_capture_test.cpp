@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/debug.hpp"
+#include "engine/log/log_capture.hpp"
+
+namespace burrow {
+namespace {
+
+TEST(LogCaptureTest, RecordsLevelAndTextUntilDestroyed) {
+  {
+    LogCapture capture;
+    Debug::Log("hello");
+    Debug::LogWarningF("careful {0}", 3);
+    Debug::LogError("boom");
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "careful 3"));
+    EXPECT_FALSE(capture.Contains(LogLevel::Error, "careful 3"));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+    capture.Clear();
+    EXPECT_EQ(capture.Entries().size(), 0u);
+  }
+  LogCapture later;
+  EXPECT_TRUE(later.Entries().empty());
+}
+
+}  // namespace
+}  // namespace burrow
