@@ -1,0 +1,257 @@
+#include "engine/scene/scene.hpp"
+
+#include <algorithm>
+
+#include "engine/log/debug.hpp"
+
+namespace burrow {
+namespace {
+
+bool RunsBefore(const Behaviour* a, int aOrder, uint64_t aSequence, int bOrder, uint64_t bSequence) {
+  (void)a;
+  return aOrder != bOrder ? aOrder < bOrder : aSequence < bSequence;
+}
+
+}  // namespace
+
+Scene::Scene(std::string name) : _name(std::move(name)) {}
+
+Scene::~Scene() {
+  DestroyAll();
+}
+
+GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+  // The constructor is private to the scene, which owns every game object.
+  std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));
+  GameObject& created = *object;
+  created._sceneIndex = _objects.size();
+  _objects.push_back(std::move(object));
+  if (parent != nullptr) created.transform().SetParent(parent, false);
+  return created;
+}
+
+void Scene::Destroy(GameObject& object) {
+  if (object._destroying) return;
+  object._destroying = true;
+  _destroyQueue.emplace_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+  if (dynamic_cast<Transform*>(&component) != nullptr) {
+    Debug::LogWarningF("Can't destroy the Transform of '{0}'; destroy the game object instead.",
+                       component.gameObject().name());
+    return;
+  }
+  _componentDestroyQueue.emplace_back(&component);
+}
+
+void Scene::DestroyImmediate(GameObject& object) {
+  DestroyNow(object);
+}
+
+void Scene::EndBuild() {
+  if (_buildDepth == 0) return;
+  if (--_buildDepth > 0) return;
+  auto pending = std::move(_pendingWake);
+  _pendingWake.clear();
+  for (auto& ref : pending) {
+    Behaviour* behaviour = ref.Get();
+    if (behaviour != nullptr && behaviour->gameObject().activeInHierarchy()) Wake(*behaviour);
+  }
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  for (const auto& object : _objects) {
+    if (object->activeInHierarchy() && object->name() == name) return object.get();
+  }
+  return nullptr;
+}
+
+void Scene::OnBehaviourAdded(Behaviour& behaviour) {
+  if (!behaviour.gameObject().activeInHierarchy()) return;
+  if (_buildDepth > 0) {
+    _pendingWake.emplace_back(&behaviour);
+    return;
+  }
+  Wake(behaviour);
+}
+
+void Scene::Wake(Behaviour& behaviour) {
+  if (behaviour._awoken || behaviour._destroyed) return;
+  behaviour._awoken = true;
+  behaviour._executionOrder = behaviour.ExecutionOrder();
+  behaviour._sequence = _nextSequence++;
+  if (!_behaviours.empty()) {
+    const Behaviour* last = _behaviours.back();
+    if (RunsBefore(&behaviour, behaviour._executionOrder, behaviour._sequence, last->_executionOrder,
+                   last->_sequence)) {
+      _needsSort = true;
+    }
+  }
+  _behaviours.push_back(&behaviour);
+  behaviour.Awake();
+  if (behaviour._enabled && !behaviour._destroyed && behaviour.gameObject().activeInHierarchy()) {
+    SetLive(behaviour, true);
+  }
+}
+
+void Scene::SetLive(Behaviour& behaviour, bool live) {
+  if (behaviour._live == live) return;
+  behaviour._live = live;
+  if (live) {
+    behaviour.OnEnable();
+  } else {
+    behaviour.OnDisable();
+  }
+}
+
+void Scene::SortIfNeeded() {
+  if (_needsCompact) {
+    std::erase_if(_behaviours, [](const Behaviour* b) { return b->_destroyed; });
+    _needsCompact = false;
+  }
+  if (!_needsSort) return;
+  std::sort(_behaviours.begin(), _behaviours.end(), [](const Behaviour* a, const Behaviour* b) {
+    return RunsBefore(a, a->_executionOrder, a->_sequence, b->_executionOrder, b->_sequence);
+  });
+  _needsSort = false;
+}
+
+template <typename Fn>
+void Scene::ForEachLive(Fn&& fn) {
+  SortIfNeeded();
+  // Behaviours that join during the pass are appended past `count` and wait for the next pass.
+  const size_t count = _behaviours.size();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* behaviour = _behaviours[i];
+    if (behaviour->_live && !behaviour->_destroyed) fn(*behaviour);
+  }
+}
+
+void Scene::RunFixedUpdate() {
+  ForEachLive([](Behaviour& b) {
+    if (b._started) b.FixedUpdate();
+  });
+}
+
+void Scene::RunStart() {
+  ForEachLive([](Behaviour& b) {
+    if (b._started) return;
+    b._started = true;
+    b.Start();
+  });
+}
+
+void Scene::RunUpdate() {
+  ForEachLive([](Behaviour& b) {
+    if (b._started) b.Update();
+  });
+}
+
+void Scene::RunLateUpdate() {
+  ForEachLive([](Behaviour& b) {
+    if (b._started) b.LateUpdate();
+  });
+}
+
+void Scene::FlushDestroyed() {
+  // Callbacks may ask for more destruction; keep going until the frame is clean.
+  while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
+    auto components = std::move(_componentDestroyQueue);
+    _componentDestroyQueue.clear();
+    for (auto& ref : components) {
+      if (Component* component = ref.Get()) DestroyComponentNow(*component);
+    }
+    auto objects = std::move(_destroyQueue);
+    _destroyQueue.clear();
+    for (auto& ref : objects) {
+      if (GameObject* object = ref.Get()) DestroyNow(*object);
+    }
+  }
+}
+
+void Scene::DestroyComponentNow(Component& component) {
+  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (behaviour->_destroyed) return;
+    SetLive(*behaviour, false);
+    behaviour->_destroyed = true;
+    if (behaviour->_awoken) behaviour->OnDestroy();
+    std::erase(_behaviours, behaviour);
+    std::erase_if(_pendingWake, [&](const Ref<Behaviour>& r) { return r.Id() == behaviour->Id(); });
+  }
+  component.gameObject().RemoveComponent(component);
+}
+
+void Scene::DestroyNow(GameObject& root) {
+  // Children first, as the engines do: a parent's OnDestroy may still find its children's data.
+  std::vector<GameObject*> doomed;
+  auto collect = [&](auto&& self, GameObject& object) -> void {
+    object._destroying = true;
+    for (Transform* child : object.transform().children()) self(self, child->gameObject());
+    doomed.push_back(&object);
+  };
+  collect(collect, root);
+  std::vector<Ref<GameObject>> doomedRefs(doomed.begin(), doomed.end());
+
+  for (auto& ref : doomedRefs) {
+    GameObject* object = ref.Get();
+    if (object == nullptr) continue;
+    for (size_t i = 0; i < object->_components.size(); ++i) {
+      auto* behaviour = dynamic_cast<Behaviour*>(object->_components[i].get());
+      if (behaviour != nullptr && !behaviour->_destroyed) SetLive(*behaviour, false);
+    }
+  }
+  for (auto& ref : doomedRefs) {
+    GameObject* object = ref.Get();
+    if (object == nullptr) continue;
+    for (size_t i = 0; i < object->_components.size(); ++i) {
+      auto* behaviour = dynamic_cast<Behaviour*>(object->_components[i].get());
+      if (behaviour == nullptr || behaviour->_destroyed) continue;
+      behaviour->_destroyed = true;
+      _needsCompact = true;
+      if (behaviour->_awoken) behaviour->OnDestroy();
+    }
+  }
+  SortIfNeeded();
+
+  GameObject* alive = Ref<GameObject>(&root).Get();
+  if (alive == nullptr) return;
+  if (Transform* parent = alive->transform().parent()) {
+    auto& siblings = parent->_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), &alive->transform()), siblings.end());
+    alive->transform()._parent = nullptr;
+  }
+  std::erase_if(_pendingWake, [](const Ref<Behaviour>& r) { return !r || r->_destroyed; });
+  for (auto& ref : doomedRefs) {
+    GameObject* object = ref.Get();
+    if (object == nullptr) continue;
+    // Detach children so the tree never points at freed memory while we free bottom-up.
+    object->transform()._children.clear();
+    const size_t index = object->_sceneIndex;
+    if (index != _objects.size() - 1) {
+      std::swap(_objects[index], _objects.back());
+      _objects[index]->_sceneIndex = index;
+    }
+    _objects.pop_back();
+  }
+}
+
+void Scene::SendApplicationQuit() {
+  if (_quitting) return;
+  _quitting = true;
+  ForEachLive([](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+void Scene::DestroyAll() {
+  std::vector<Ref<GameObject>> roots;
+  for (const auto& object : _objects) {
+    if (object->transform().parent() == nullptr) roots.emplace_back(object.get());
+  }
+  for (auto& root : roots) {
+    if (GameObject* object = root.Get()) DestroyNow(*object);
+  }
+  _destroyQueue.clear();
+  _componentDestroyQueue.clear();
+}
+
+}  // namespace burrow

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/ref.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace burrow {
+namespace {
+
+// Records every lifecycle message it receives into a shared journal.
+class Recorder : public Behaviour {
+ public:
+  Recorder(std::vector<std::string>& journal, std::string tag) : _journal(journal), _tag(std::move(tag)) {}
+  void Awake() override { Log("Awake"); }
+  void OnEnable() override { Log("OnEnable"); }
+  void Start() override { Log("Start"); }
+  void Update() override { Log("Update"); }
+  void OnDisable() override { Log("OnDisable"); }
+  void OnDestroy() override { Log("OnDestroy"); }
+  void OnApplicationQuit() override { Log("Quit"); }
+
+ private:
+  void Log(const char* what) { _journal.push_back(_tag + "." + what); }
+  std::vector<std::string>& _journal;
+  std::string _tag;
+};
+
+// Finds its sibling in Awake, which only works when both were added before either woke.
+class NeedsSibling : public Behaviour {
+ public:
+  void Awake() override { found = GetComponent<Recorder>() != nullptr; }
+  bool found = false;
+};
+
+TEST(SceneLifecycleTest, BehaviourGoesThroughTheFullLifecycleInOrder) {
+  std::vector<std::string> journal;
+  Scene scene;
+  GameObject& go = scene.CreateGameObject("a");
+  Ref<Recorder> recorder = &go.AddComponent<Recorder>(journal, "a");
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+
+  scene.RunStart();
+  scene.RunUpdate();
+  scene.RunStart();
+  scene.RunUpdate();
+  go.SetActive(false);
+  scene.RunUpdate();  // inactive: nothing
+  go.SetActive(true);
+  scene.Destroy(go);
+  EXPECT_TRUE(recorder);  // alive until the end of the frame
+  scene.FlushDestroyed();
+  EXPECT_FALSE(recorder);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update",
+                                               "a.OnDisable", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST(SceneLifecycleTest, InactiveObjectWakesOnFirstActivationAndDisabledBehaviourNeverStarts) {
+  std::vector<std::string> journal;
+  Scene scene;
+  GameObject& parent = scene.CreateGameObject("parent");
+  parent.SetActive(false);
+  GameObject& child = scene.CreateGameObject("child", &parent.transform());
+  child.AddComponent<Recorder>(journal, "c");
+  auto& disabled = child.AddComponent<Recorder>(journal, "d");
+  disabled.setEnabled(false);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_FALSE(child.activeInHierarchy());
+
+  parent.SetActive(true);
+  scene.RunStart();
+  EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable", "d.Awake", "c.Start"}));
+}
+
+TEST(SceneLifecycleTest, BuildDelaysAwakeUntilEveryComponentExists) {
+  std::vector<std::string> journal;
+  Scene scene;
+  scene.BeginBuild();
+  GameObject& go = scene.CreateGameObject("prefab");
+  auto& needs = go.AddComponent<NeedsSibling>();
+  go.AddComponent<Recorder>(journal, "r");
+  EXPECT_TRUE(journal.empty());
+  scene.EndBuild();
+  EXPECT_TRUE(needs.found);
+  EXPECT_EQ(journal, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+}
+
+TEST(SceneLifecycleTest, DestroyingParentTakesChildrenFirstAndQuitTearsDown) {
+  std::vector<std::string> journal;
+  Scene scene;
+  GameObject& parent = scene.CreateGameObject("p");
+  parent.AddComponent<Recorder>(journal, "p");
+  GameObject& child = scene.CreateGameObject("c", &parent.transform());
+  child.AddComponent<Recorder>(journal, "c");
+  GameObject& other = scene.CreateGameObject("o");
+  other.AddComponent<Recorder>(journal, "o");
+  journal.clear();
+
+  scene.Destroy(parent);
+  scene.Destroy(parent);  // twice is harmless
+  scene.FlushDestroyed();
+  EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable", "p.OnDisable", "c.OnDestroy", "p.OnDestroy"}));
+  EXPECT_EQ(scene.objectCount(), 1u);
+
+  journal.clear();
+  scene.SendApplicationQuit();
+  scene.DestroyAll();
+  EXPECT_EQ(journal, (std::vector<std::string>{"o.Quit", "o.OnDisable", "o.OnDestroy"}));
+  EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+TEST(SceneLifecycleTest, RefDoesNotFindANewObjectInAReusedSlot) {
+  Scene scene;
+  GameObject& first = scene.CreateGameObject("first");
+  Ref<GameObject> ref = &first;
+  scene.DestroyImmediate(first);
+  GameObject& second = scene.CreateGameObject("second");
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(Ref<GameObject>(&second).Get(), &second);
+}
+
+TEST(SceneLifecycleTest, DestroyedComponentLeavesItsObjectWorking) {
+  std::vector<std::string> journal;
+  Scene scene;
+  GameObject& go = scene.CreateGameObject("go");
+  auto& recorder = go.AddComponent<Recorder>(journal, "r");
+  scene.Destroy(recorder);
+  scene.Destroy(go.transform());  // refused with a warning
+  scene.FlushDestroyed();
+  EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
+  EXPECT_NE(go.GetComponent<Transform>(), nullptr);
+  EXPECT_EQ(journal.back(), "r.OnDestroy");
+}
+
+}  // namespace
+}  // namespace burrow
