@@ -23,7 +23,6 @@ Engine* Engine::Current() {
 
 template <typename Hook>
 void Engine::ForEachService(Hook hook) {
-  // By index: a hook may add a service (it joins this pass at the end).
   for (size_t i = 0; i < _services.size(); ++i) hook(*_services[i].service);
 }
 

@@ -3,6 +3,7 @@
 // order game code relies on. Headless runs and tests call Tick with a fixed delta, so a run with the
 // same inputs and seed is repeatable.
 
+#include <iterator>
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -28,12 +29,16 @@ class Engine {
   Time& time() { return _time; }
   const Time& time() const { return _time; }
 
-  // Adds a service that lives as long as the engine; hooks run in the order services were added.
+  // Adds a service that lives as long as the engine (see EngineService::Order for hook order). Not
+  // from inside a hook.
   template <typename T, typename... Args>
   T& AddService(Args&&... args) {
     auto service = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *service;
-    _services.push_back(Entry{std::type_index(typeid(T)), std::move(service)});
+    const int order = service->Order();
+    auto at = _services.end();
+    while (at != _services.begin() && std::prev(at)->order > order) --at;
+    _services.insert(at, Entry{std::type_index(typeid(T)), order, std::move(service)});
     return ref;
   }
   template <typename T>
@@ -61,6 +66,7 @@ class Engine {
  private:
   struct Entry {
     std::type_index type;
+    int order;
     std::unique_ptr<EngineService> service;
   };
   template <typename Hook>

@@ -110,3 +110,30 @@ TEST_F(EngineFrameTest, CurrentFollowsTheInnermostEngine) {
 
 }  // namespace
 }  // namespace burrow
+
+namespace burrow {
+namespace {
+
+class OrderedService : public EngineService {
+ public:
+  OrderedService(std::string tag, int order) : _tag(std::move(tag)), _order(order) {}
+  int Order() const override { return _order; }
+  void OnAfterUpdate(Engine&) override { Note(_tag); }
+
+ private:
+  std::string _tag;
+  int _order;
+};
+
+TEST_F(EngineFrameTest, ServicesRunByOrderThenByArrival) {
+  Engine engine;
+  engine.AddService<OrderedService>("late", 10);
+  engine.AddService<OrderedService>("early", -10);
+  engine.AddService<OrderedService>("late2", 10);
+  engine.Tick(0.01f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"early", "late", "late2"}));
+  EXPECT_NE(engine.GetService<OrderedService>(), nullptr);
+}
+
+}  // namespace
+}  // namespace burrow
