@@ -1,0 +1,157 @@
+#pragma once
+// The configuration check: loads every table the game knows with the real reader and lists each
+// problem with its table address, line and column. The `burrow check` command runs it; the list
+// of known tables grows as row types arrive, each owner adding its tables to the registry:
+//
+//   ConfigCheckRegistry registry;
+//   registry.AddConfigTable<ResourceEntryConfig>("config/resources.csv")
+//       .AddIndexedConfigTable<UpgradeConfigEntry>("config/upgrades.csv",
+//                                                  [](const UpgradeConfigEntry& row) { row.Type(); });
+//   const ConfigCheckResult result = RunConfigCheck(registry, folder);
+//   return PrintConfigCheck(result, std::cout);
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/config/config_error.hpp"
+#include "game/config/config_table.hpp"
+#include "game/config/csv_report.hpp"
+#include "game/config/csv_serializer.hpp"
+#include "game/config/indexed_config_table.hpp"
+#include "game/config/multi_config_table.hpp"
+
+namespace burrow {
+
+// Checks one table at `address`, recording problems in `report`; may throw ConfigError, which is
+// recorded as an error of the table.
+using ConfigCheckFunction = std::function<void(std::string_view address, CsvReport& report)>;
+
+struct ConfigCheckEntry {
+  std::string address;  // the address the game loads the table from ("config/resources.csv")
+  ConfigCheckFunction check;
+};
+
+class ConfigCheckRegistry {
+ public:
+  // Per-row checks beyond the reader's (an enumeration column naming a member, ...): called for
+  // every row; throwing ConfigError reports an error at the row's line.
+  template <typename T>
+  using RowCheck = std::function<void(const T& row)>;
+
+  // A plain list of rows (read, no keyed table built).
+  template <CsvRow T>
+  ConfigCheckRegistry& AddRows(std::string address, RowCheck<T> rowCheck = {});
+  // A table by id, an indexed table, a table with many rows per id: read, then built, so rows
+  // without id (warning) and duplicate ids (error) are reported too.
+  template <CsvRow T>
+  ConfigCheckRegistry& AddConfigTable(std::string address, RowCheck<T> rowCheck = {});
+  template <CsvRow T>
+  ConfigCheckRegistry& AddIndexedConfigTable(std::string address, RowCheck<T> rowCheck = {});
+  template <CsvRow T>
+  ConfigCheckRegistry& AddMultiConfigTable(std::string address, RowCheck<T> rowCheck = {});
+
+  // Any other check of a table, such as checks across tables.
+  ConfigCheckRegistry& Add(std::string address, ConfigCheckFunction check);
+
+  const std::vector<ConfigCheckEntry>& Entries() const { return _entries; }
+
+ private:
+  enum class TableKind { Rows, ById, Indexed, Multi };
+  template <CsvRow T, TableKind Kind>
+  ConfigCheckRegistry& AddTable(std::string address, RowCheck<T> rowCheck);
+
+  std::vector<ConfigCheckEntry> _entries;
+};
+
+struct ConfigCheckResult {
+  std::filesystem::path root;  // the folder addresses were resolved against
+  std::vector<CsvProblem> problems;
+  size_t tablesChecked = 0;
+  size_t tablesFailed = 0;  // tables with at least one error
+
+  bool Ok() const { return tablesFailed == 0; }
+};
+
+// Runs every check of the registry. `folder` is either the assets root (holding config/...) or
+// the config folder itself (holding the table files); without it the game's assets root is used.
+// The text resource root is restored afterwards. The reader also logs what it finds, as at level
+// start; a caller printing the result may silence the console first.
+ConfigCheckResult RunConfigCheck(const ConfigCheckRegistry& registry,
+                                 const std::optional<std::filesystem::path>& folder = std::nullopt);
+
+// Prints each problem as "<file>:<line>:<column>: error|warning: <message>" (line and column left
+// out where they are not known), then a summary line. Returns the exit status: 0 when every table
+// loaded, 1 otherwise.
+int PrintConfigCheck(const ConfigCheckResult& result, std::ostream& out);
+
+namespace config_check_detail {
+// Records the thrown error of a table at the line of the row it names, if any.
+void RecordError(CsvReport& report, std::string_view address, const ConfigError& error, int fallbackLine);
+void RecordMissingId(CsvReport& report, std::string_view address, std::string_view rowType, int line);
+}  // namespace config_check_detail
+
+template <CsvRow T>
+ConfigCheckRegistry& ConfigCheckRegistry::AddRows(std::string address, RowCheck<T> rowCheck) {
+  return AddTable<T, TableKind::Rows>(std::move(address), std::move(rowCheck));
+}
+template <CsvRow T>
+ConfigCheckRegistry& ConfigCheckRegistry::AddConfigTable(std::string address, RowCheck<T> rowCheck) {
+  return AddTable<T, TableKind::ById>(std::move(address), std::move(rowCheck));
+}
+template <CsvRow T>
+ConfigCheckRegistry& ConfigCheckRegistry::AddIndexedConfigTable(std::string address, RowCheck<T> rowCheck) {
+  return AddTable<T, TableKind::Indexed>(std::move(address), std::move(rowCheck));
+}
+template <CsvRow T>
+ConfigCheckRegistry& ConfigCheckRegistry::AddMultiConfigTable(std::string address, RowCheck<T> rowCheck) {
+  return AddTable<T, TableKind::Multi>(std::move(address), std::move(rowCheck));
+}
+
+template <CsvRow T, ConfigCheckRegistry::TableKind Kind>
+ConfigCheckRegistry& ConfigCheckRegistry::AddTable(std::string address, RowCheck<T> rowCheck) {
+  auto check = [rowCheck = std::move(rowCheck)](std::string_view tableAddress, CsvReport& report) {
+    std::optional<std::vector<T>> rows = CsvSerializer::Deserialize<T>(tableAddress, &report);
+    if (!rows) return;
+    const auto lineOf = [&report](size_t row) {
+      return row < report.rowLines.size() ? report.rowLines[row] : 0;
+    };
+    if (rowCheck) {
+      for (size_t i = 0; i < rows->size(); ++i) {
+        try {
+          rowCheck((*rows)[i]);
+        } catch (const ConfigError& error) {
+          config_check_detail::RecordError(report, tableAddress, error, lineOf(i));
+        }
+      }
+    }
+    if constexpr (Kind == TableKind::ById || Kind == TableKind::Indexed) {
+      for (size_t i = 0; i < rows->size(); ++i) {
+        if (std::string_view((*rows)[i].Id()).empty()) {
+          config_check_detail::RecordMissingId(report, tableAddress, TypeNameOf<T>(), lineOf(i));
+        }
+      }
+      try {
+        if constexpr (Kind == TableKind::ById) {
+          ConfigTable<T> table(std::move(*rows));
+        } else {
+          IndexedConfigTable<T> table(std::move(*rows));
+        }
+      } catch (const ConfigError& error) {
+        const int line = error.RowIndex() ? lineOf(*error.RowIndex()) : 0;
+        config_check_detail::RecordError(report, tableAddress, error, line);
+      }
+    } else if constexpr (Kind == TableKind::Multi) {
+      MultiConfigTable<T> table(std::move(*rows));
+    }
+  };
+  return Add(std::move(address), std::move(check));
+}
+
+}  // namespace burrow

@@ -1,0 +1,35 @@
+#pragma once
+// Where a table's problems were found. The reader always logs its messages; when a caller also
+// hands it a CsvReport (the config check tool does), every message is recorded here with the
+// table address, line and column, so tools can point at the cell.
+
+#include <string>
+#include <vector>
+
+namespace burrow {
+
+enum class CsvSeverity { Warning = 0, Error = 1 };
+
+struct CsvProblem {
+  CsvSeverity severity = CsvSeverity::Error;
+  std::string address;  // the table's text resource address
+  int line = 0;         // 1-based line of the file (1 = header); 0 = the whole table
+  int column = 0;       // 1-based cell of that line; 0 = the whole line
+  std::string message;  // exactly the logged text
+};
+
+struct CsvReport {
+  std::vector<CsvProblem> problems;
+  // Line of every row returned by the reader, in row order, so later table checks (duplicate
+  // ids) can point at the file.
+  std::vector<int> rowLines;
+
+  bool HasErrors() const {
+    for (const CsvProblem& problem : problems) {
+      if (problem.severity == CsvSeverity::Error) return true;
+    }
+    return false;
+  }
+};
+
+}  // namespace burrow

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/assets/text_assets.hpp"
+#include "engine/log/log_capture.hpp"
+#include "game/config/csv_cells.hpp"
+#include "game/config/csv_serializer.hpp"
+#include "test_rows.hpp"
+
+namespace burrow {
+namespace {
+
+using test::TestResourceRow;
+
+constexpr const char* kAddress = "config/test_resources.csv";
+
+class CsvSerializerTest : public ::testing::Test {
+ protected:
+  ~CsvSerializerTest() override { TextAssets::Unregister(kAddress); }
+
+  std::optional<std::vector<TestResourceRow>> Read(const std::string& text, CsvReport* report = nullptr) {
+    TextAssets::Register(kAddress, text);
+    return CsvSerializer::Deserialize<TestResourceRow>(kAddress, report);
+  }
+
+  // The import error's message, or empty when reading did not throw.
+  std::string ImportError(const std::string& text) {
+    try {
+      Read(text);
+    } catch (const ConfigError& error) {
+      return error.what();
+    }
+    return {};
+  }
+
+  LogCapture log;
+};
+
+TEST_F(CsvSerializerTest, HeaderNamesColumnsInAnyOrderWithBlanksAroundThem) {
+  const auto rows = Read("name, maxAmount ,id\nScrap,12,scrap\n Gold \r,  7 ,gold\r");
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(rows->size(), 2u);
+  EXPECT_EQ((*rows)[0].Id(), "scrap");
+  EXPECT_EQ((*rows)[0].MaxAmount(), 12);
+  EXPECT_EQ((*rows)[0].Name(), "Scrap");
+  EXPECT_EQ((*rows)[1].Id(), "gold");
+  EXPECT_EQ((*rows)[1].MaxAmount(), 7);
+  EXPECT_EQ((*rows)[1].Name(), "Gold");
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(CsvSerializerTest, BlankHeaderCellSkipsTheColumnButRowsStillNeedTheCell) {
+  const auto rows = Read("id,,maxAmount\na,ignored,3");
+  ASSERT_TRUE(rows.has_value());
+  EXPECT_EQ((*rows)[0].MaxAmount(), 3);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+
+  EXPECT_FALSE(Read("id,,maxAmount\na,3").has_value());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "headers 3 != rows 2. Rows a;3"));
+}
+
+TEST_F(CsvSerializerTest, CellCountMismatchFailsTheWholeTable) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      // A final line feed leaves an empty last line of one cell.
+      {"id,maxAmount\na,1\n", "headers 2 != rows 1. Rows "},
+      {"id,maxAmount\na,1,2\nb,2", "headers 2 != rows 3. Rows a;1;2"},
+      // An odd number of quotes: no comma before the last quote separates.
+      {"id,name,maxAmount\na,b,\"c", "headers 3 != rows 1. Rows a,b,\"c"},
+      // Carriage returns stay in the joined cells.
+      {"id,maxAmount\r\na\r\n", "headers 2 != rows 1. Rows a\r"},
+  };
+  for (const Case& c : cases) {
+    log.Clear();
+    EXPECT_FALSE(Read(c.text).has_value()) << c.text;
+    EXPECT_EQ(log.Messages(LogLevel::Error), std::vector<std::string>{c.message}) << c.text;
+  }
+}
+
+TEST_F(CsvSerializerTest, QuotedCommaStaysInsideTheCellWithItsQuotes) {
+  const auto rows = Read("id,name,maxAmount\na,\"x,y\",3");
+  ASSERT_TRUE(rows.has_value());
+  EXPECT_EQ((*rows)[0].Name(), "\"x,y\"");
+  EXPECT_EQ((*rows)[0].MaxAmount(), 3);
+}
+
+TEST_F(CsvSerializerTest, CellConversions) {
+  struct Case {
+    const char* column;
+    const char* cell;
+    int32_t maxAmount;
+    float weight;
+    bool isCargo;
+    const char* name;
+  };
+  // Every row reads one cell into the named column; the others keep the row's defaults (-7 / true).
+  const Case cases[] = {
+      {"isCargo", "TRUE", -7, -7.0f, true, ""},
+      {"isCargo", " TRUE\r", -7, -7.0f, true, ""},
+      {"isCargo", "true", -7, -7.0f, false, ""},
+      {"isCargo", "1", -7, -7.0f, false, ""},
+      {"isCargo", "", -7, -7.0f, false, ""},
+      {"maxAmount", "", 0, -7.0f, true, ""},
+      {"maxAmount", "+5", 5, -7.0f, true, ""},
+      {"maxAmount", " -12 ", -12, -7.0f, true, ""},
+      {"maxAmount", "42\r", 42, -7.0f, true, ""},
+      {"maxAmount", "2147483647", 2147483647, -7.0f, true, ""},
+      {"maxAmount", "-2147483648", INT32_MIN, -7.0f, true, ""},
+      {"maxAmount", "007", 7, -7.0f, true, ""},
+      {"weight", "", -7, 0.0f, true, ""},
+      {"weight", "1.5", -7, 1.5f, true, ""},
+      {"weight", " -0.25 ", -7, -0.25f, true, ""},
+      {"weight", "+3", -7, 3.0f, true, ""},
+      {"weight", "2.5E-1", -7, 0.25f, true, ""},
+      {"weight", "1e3", -7, 1000.0f, true, ""},
+      {"weight", ".5", -7, 0.5f, true, ""},
+      {"weight", "5.", -7, 5.0f, true, ""},
+      {"weight", "1e-50", -7, 0.0f, true, ""},
+      {"weight", "0.1", -7, 0.1f, true, ""},
+      {"name", "  Big Rock \r", -7, -7.0f, true, "Big Rock"},
+  };
+  for (const Case& c : cases) {
+    const auto rows = Read(std::string("id,") + c.column + "\nrow," + c.cell);
+    ASSERT_TRUE(rows.has_value()) << c.column << " <" << c.cell << ">";
+    const TestResourceRow& row = (*rows)[0];
+    EXPECT_EQ(row.MaxAmount(), c.maxAmount) << c.column << " <" << c.cell << ">";
+    EXPECT_EQ(row.Weight(), c.weight) << c.column << " <" << c.cell << ">";
+    EXPECT_EQ(row.IsCargo(), c.isCargo) << c.column << " <" << c.cell << ">";
+    EXPECT_EQ(row.Name(), c.name) << c.column << " <" << c.cell << ">";
+  }
+}
+
+TEST_F(CsvSerializerTest, NumberThatDoesNotParseRaisesTheImportError) {
+  struct Case {
+    const char* column;
+    const char* cell;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"maxAmount", "1.5", "Input is not a valid 32-bit integer."},
+      {"maxAmount", " ", "Input is not a valid 32-bit integer."},  // only blanks is not empty
+      {"maxAmount", "\r", "Input is not a valid 32-bit integer."},
+      {"maxAmount", "-", "Input is not a valid 32-bit integer."},
+      {"maxAmount", "1 2", "Input is not a valid 32-bit integer."},
+      {"maxAmount", "0x10", "Input is not a valid 32-bit integer."},
+      {"maxAmount", "2147483648", "Value is outside the 32-bit integer range."},
+      {"maxAmount", "-99999999999999999999", "Value is outside the 32-bit integer range."},
+      {"weight", " ", "Input is not a valid number."},
+      {"weight", "abc", "Input is not a valid number."},
+      {"weight", "1,5", "Input is not a valid number."},  // quoted below, so one cell
+      {"weight", "inf", "Input is not a valid number."},
+      {"weight", "nan", "Input is not a valid number."},
+      {"weight", "1e", "Input is not a valid number."},
+      {"weight", ".", "Input is not a valid number."},
+      {"weight", "0x1p3", "Input is not a valid number."},
+      {"weight", "1e39", "Value is outside the 32-bit float range."},
+      {"weight", "-123456789e300", "Value is outside the 32-bit float range."},
+  };
+  for (const Case& c : cases) {
+    const std::string cell = std::string(c.cell) == "1,5" ? "\"1,5\"" : c.cell;
+    const std::string column = std::string("_") + c.column;
+    const std::string expected = "Import of \"config/test_resources.csv\" failed on row Id \"r1\" column \"" +
+                                 column + "\" due to \"" + c.reason + "\"";
+    EXPECT_EQ(ImportError(std::string("id,") + c.column + "\n r1 ," + cell + "\nr2,1"), expected)
+        << c.column << " <" << c.cell << ">";
+  }
+}
+
+TEST_F(CsvSerializerTest, ImportErrorNamesTheFirstCellAsRowIdAndStopsReading) {
+  CsvReport report;
+  try {
+    Read("maxAmount,id\n1,a\nx,b\nalso bad,c", &report);
+    FAIL() << "expected the import error";
+  } catch (const ConfigError& error) {
+    EXPECT_STREQ(
+        error.what(),
+        "Import of \"config/test_resources.csv\" failed on row Id \"x\" column \"_maxAmount\" due to "
+        "\"Input is not a valid 32-bit integer.\"");
+  }
+  ASSERT_EQ(report.problems.size(), 1u);  // the third row was never read
+  EXPECT_EQ(report.problems[0].line, 3);
+  EXPECT_EQ(report.problems[0].column, 1);
+  EXPECT_EQ(report.problems[0].address, kAddress);
+}
+
+TEST_F(CsvSerializerTest, ColumnsWithoutFieldsAreWarnedAboutOnEveryRow) {
+  CsvReport report;
+  const auto rows = Read("id,extra,ID,icon,precise\na,1,2,file.png,3.5\nb,1,2,other.png,4.5", &report);
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(rows->size(), 2u);
+  const std::string notFound =
+      "GameConfig: field {} is not found at class TestResourceRow, filename "
+      "config/test_resources.csv";
+  const auto warning = [&](const char* field) { return fmt::format(fmt::runtime(notFound), field); };
+  const std::string unknownType =
+      "GameConfig: unknown data type double at _precise, filename config/test_resources.csv";
+  const std::vector<std::string> row = {warning("_extra"), warning("_ID"), warning("_icon"), unknownType};
+  std::vector<std::string> expected = row;
+  expected.insert(expected.end(), row.begin(), row.end());
+  EXPECT_EQ(log.Messages(LogLevel::Warning), expected);
+  // Not-serialised and unreadable fields keep their defaults.
+  EXPECT_EQ((*rows)[0].Icon(), "default-icon");
+  EXPECT_EQ((*rows)[1].Precise(), 2.5);
+  ASSERT_EQ(report.problems.size(), 8u);
+  EXPECT_EQ(report.problems[5].line, 3);
+  EXPECT_EQ(report.problems[5].column, 3);
+  EXPECT_EQ(report.problems[5].severity, CsvSeverity::Warning);
+  EXPECT_EQ(report.rowLines, (std::vector<int>{2, 3}));
+}
+
+TEST_F(CsvSerializerTest, MissingTablesAndShortTexts) {
+  EXPECT_FALSE(CsvSerializer::Deserialize<TestResourceRow>("").has_value());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "GameConfig dataset url can't be null or empty!"));
+  EXPECT_FALSE(CsvSerializer::Deserialize<TestResourceRow>("config/nowhere.csv").has_value());
+  EXPECT_EQ(log.Messages(LogLevel::Error).back(), "GameConfig dataset not found config/nowhere.csv");
+
+  for (const char* text : {"", "id,maxAmount", "id,maxAmount\r"}) {
+    const auto rows = Read(text);
+    ASSERT_TRUE(rows.has_value()) << text;
+    EXPECT_TRUE(rows->empty()) << text;
+  }
+  // Under a single column, the empty line after a final line feed is a row of its own (without id).
+  const auto rows = Read("id\na\n");
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(rows->size(), 2u);
+  EXPECT_EQ((*rows)[1].Id(), "");
+}
+
+TEST_F(CsvSerializerTest, ByteOrderMarkIsNotPartOfTheFirstColumn) {
+  const auto rows = Read("\xEF\xBB\xBFid,maxAmount\na,4");
+  ASSERT_TRUE(rows.has_value());
+  EXPECT_EQ((*rows)[0].Id(), "a");
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+}
+
+// The reference the row split must agree with: the documented regular expression, applied the
+// way a regex split applies it (cells between matches).
+std::vector<std::string> RegexSplit(const std::string& line) {
+  static const std::regex separator(R"([,]{1}(?=(?:[^"]*"[^"]*")*(?![^"]*")))");
+  std::vector<std::string> cells;
+  size_t start = 0;
+  for (auto it = std::sregex_iterator(line.begin(), line.end(), separator); it != std::sregex_iterator();
+       ++it) {
+    cells.push_back(line.substr(start, it->position() - start));
+    start = it->position() + 1;
+  }
+  cells.push_back(line.substr(start));
+  return cells;
+}
+
+TEST(CsvCellsTest, RowSplitMatchesTheQuoteAwareRegularExpression) {
+  std::mt19937 random(1234);
+  const char alphabet[] = {'a', ',', '"', ' ', '\r'};
+  std::vector<std::string_view> cells;
+  for (int i = 0; i < 3000; ++i) {
+    std::string line;
+    const int length = static_cast<int>(random() % 14);
+    for (int j = 0; j < length; ++j) line.push_back(alphabet[random() % sizeof(alphabet)]);
+    CsvCells::SplitRow(line, cells);
+    const std::vector<std::string> actual(cells.begin(), cells.end());
+    ASSERT_EQ(actual, RegexSplit(line)) << "line <" << line << ">";
+  }
+}
+
+TEST(CsvCellsTest, LinesSplitAtEveryLineFeedOnly) {
+  const auto lines = [](std::string_view text) {
+    std::vector<std::string> out;
+    CsvLineCursor cursor(text);
+    std::string_view line;
+    while (cursor.Next(line)) out.emplace_back(line);
+    return out;
+  };
+  EXPECT_EQ(lines(""), (std::vector<std::string>{""}));
+  EXPECT_EQ(lines("a\r\nb\n"), (std::vector<std::string>{"a\r", "b", ""}));
+  EXPECT_EQ(lines("\n\n"), (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(lines("a\rb"), (std::vector<std::string>{"a\rb"}));
+}
+
+}  // namespace
+}  // namespace burrow
