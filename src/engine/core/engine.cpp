@@ -34,6 +34,8 @@ void Engine::Tick(float realDelta) {
   _time.BeginFrame(realDelta);
   ForEachService([&](EngineService& s) { s.OnFrameStart(*this); });
 
+  // Behaviours that exist before the physics steps start first, so none steps before its Start.
+  _scene->RunStart();
   const int steps = _time.TakeDueFixedSteps();
   for (int i = 0; i < steps; ++i) {
     _time.BeginFixedStep();

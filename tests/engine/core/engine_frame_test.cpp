@@ -49,14 +49,11 @@ TEST_F(EngineFrameTest, FrameRunsInOrderWithTheLevelControllerFirst) {
   engine.scene().CreateGameObject("b").AddComponent<Probe>("b");
   engine.scene().CreateGameObject("level").AddComponent<Probe>("level", -1000);
 
-  engine.Tick(0.02f);  // exactly one physics step; nothing has started, so no FixedUpdate yet
-  EXPECT_EQ(journal, (std::vector<std::string>{"svc.FrameStart", "svc.FixedStep", "level.Start", "b.Start",
-                                               "level.Update", "b.Update", "svc.AfterUpdate", "level.Late",
-                                               "b.Late", "svc.AfterLate", "svc.EndOfFrame"}));
-  journal.clear();
-  engine.Tick(0.02f);
-  EXPECT_EQ(journal[1], "level.Fixed");
-  EXPECT_EQ(journal[2], "b.Fixed");
+  engine.Tick(0.02f);  // exactly one physics step, after everything has started
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"svc.FrameStart", "level.Start", "b.Start", "level.Fixed", "b.Fixed",
+                                      "svc.FixedStep", "level.Update", "b.Update", "svc.AfterUpdate",
+                                      "level.Late", "b.Late", "svc.AfterLate", "svc.EndOfFrame"}));
 }
 
 TEST_F(EngineFrameTest, TimeScaleZeroFreezesScaledTimeAndPhysicsSteps) {
