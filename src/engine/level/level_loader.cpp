@@ -1,0 +1,146 @@
+#include "engine/level/level_loader.hpp"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "engine/assets/assets.hpp"
+#include "engine/level/scene_fields.hpp"
+#include "engine/math/quaternion.hpp"
+
+namespace burrow {
+namespace {
+
+class Loading {
+ public:
+  Loading(Engine& engine, std::string_view file, LevelLoadResult& result)
+      : _engine(engine),
+        _file(file),
+        _result(result),
+        _values([this](const std::string& path) { return Resolve(path); }) {}
+
+  GameObject* Make(const LevelObject& spec, Transform* parent, const std::string& parentPath) {
+    GameObject* object = nullptr;
+    if (spec.prefab.empty()) {
+      object = &_engine.scene().CreateGameObject(spec.name, parent);
+    } else {
+      Assets& assets = Assets::Get(_engine);
+      if (!assets.HasPrefab(spec.prefab)) {
+        Problem(spec.name, "prefab", fmt::format("unknown prefab '{0}'", spec.prefab));
+        return nullptr;
+      }
+      object = assets.Instantiate(spec.prefab, parent);
+      object->setName(spec.name);
+    }
+    Transform& transform = object->transform();
+    transform.setLocalPosition(spec.position);
+    transform.setLocalRotation(Quaternion::Euler(spec.rotation));
+    transform.setLocalScale(spec.scale);
+
+    const size_t deferredBefore = _values.Deferred().size();
+    if (!ApplyComponents(spec, *object)) {
+      _values.Deferred().resize(deferredBefore);
+      _engine.scene().DestroyImmediate(*object);
+      return nullptr;
+    }
+    const std::string path = parentPath.empty() ? spec.name : parentPath + "/" + spec.name;
+    _byPath.emplace(path, object);
+    _byName.emplace(spec.name, object);
+    for (const LevelObject& child : spec.children) Make(child, &transform, path);
+    if (!spec.active) object->SetActive(false);
+    return object;
+  }
+
+  void ResolveReferences() {
+    for (auto& step : _values.Deferred()) {
+      if (std::string error = step(); !error.empty()) _result.problems.push_back(error);
+    }
+    _values.Deferred().clear();
+  }
+
+ private:
+  bool ApplyComponents(const LevelObject& spec, GameObject& object) {
+    bool ok = true;
+    for (const auto& [typeName, values] : spec.components.items()) {
+      const SceneFields::ComponentEntry* entry = SceneFields::Find(typeName);
+      if (entry == nullptr) {
+        Problem(spec.name, typeName, "unknown component");
+        ok = false;
+        continue;
+      }
+      Component* component = entry->find(object);
+      if (component == nullptr) {
+        Problem(spec.name, typeName, "the object has no such component");
+        ok = false;
+        continue;
+      }
+      if (!values.is_object()) {
+        Problem(spec.name, typeName, "expected an object of field values");
+        ok = false;
+        continue;
+      }
+      for (const auto& [field, value] : values.items()) {
+        const std::string where = typeName + "." + field;
+        auto setter = entry->fields.find(field);
+        if (setter == entry->fields.end()) {
+          Problem(spec.name, where, "unknown field");
+          ok = false;
+          continue;
+        }
+        const size_t before = _values.Deferred().size();
+        if (std::string error = setter->second(*component, value, _values); !error.empty()) {
+          Problem(spec.name, where, error);
+          ok = false;
+        }
+        // Name the object and field when a reference fails to resolve later.
+        for (size_t i = before; i < _values.Deferred().size(); ++i) {
+          _values.Deferred()[i] = [step = std::move(_values.Deferred()[i]),
+                                   prefix = fmt::format("{0}: object '{1}', field '{2}': ", _file, spec.name,
+                                                        where)]() -> std::string {
+            std::string error = step();
+            return error.empty() ? error : prefix + error;
+          };
+        }
+      }
+    }
+    return ok;
+  }
+
+  GameObject* Resolve(const std::string& path) const {
+    if (auto it = _byPath.find(path); it != _byPath.end()) return it->second.Get();
+    if (auto it = _byName.lower_bound(path); it != _byName.end() && it->first == path)
+      return it->second.Get();
+    return nullptr;
+  }
+
+  void Problem(std::string_view object, std::string_view field, std::string_view message) {
+    _result.problems.push_back(
+        fmt::format("{0}: object '{1}', field '{2}': {3}", _file, object, field, message));
+  }
+
+  Engine& _engine;
+  std::string_view _file;
+  LevelLoadResult& _result;
+  SceneValueContext _values;
+  std::map<std::string, Ref<GameObject>> _byPath;
+  std::multimap<std::string, Ref<GameObject>> _byName;  // first made wins for plain names
+};
+
+}  // namespace
+
+LevelLoadResult LevelLoader::Load(Engine& engine, const LevelFile& level, std::string_view fileName) {
+  LevelLoadResult result;
+  Scene& scene = engine.scene();
+  scene.BeginBuild();
+  {
+    Loading loading(engine, fileName, result);
+    for (const LevelObject& spec : level.objects) {
+      if (GameObject* made = loading.Make(spec, nullptr, "")) result.roots.emplace_back(made);
+    }
+    loading.ResolveReferences();
+  }
+  scene.EndBuild();
+  return result;
+}
+
+}  // namespace burrow

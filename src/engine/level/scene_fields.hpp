@@ -1,0 +1,65 @@
+#pragma once
+// The scene values a component accepts from level files, listed once per component type:
+//
+//   SceneFields::Register<LevelController>("LevelController")
+//       .Field("_useUniqueSaveFile", &LevelController::_useUniqueSaveFile)
+//       .Field("_lootParent", &LevelController::_lootParent);
+//
+// A level file then sets them per object: "components": {"LevelController": {"_logSaves": true}}.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/level/scene_value.hpp"
+
+namespace burrow {
+
+class SceneFields {
+ public:
+  using Setter = std::function<std::string(Component&, const nlohmann::json&, SceneValueContext&)>;
+  struct ComponentEntry {
+    std::function<Component*(GameObject&)> find;
+    std::map<std::string, Setter, std::less<>> fields;
+  };
+
+  template <typename T>
+  class Builder {
+   public:
+    explicit Builder(ComponentEntry& entry) : _entry(entry) {}
+    template <typename Member>
+    Builder& Field(std::string name, Member T::*member) {
+      _entry.fields[std::move(name)] = [member](Component& component, const nlohmann::json& value,
+                                                SceneValueContext& context) {
+        return scene_value::Read(value, static_cast<T&>(component).*member, context);
+      };
+      return *this;
+    }
+
+   private:
+    ComponentEntry& _entry;
+  };
+
+  // Registers (or extends) the fields of a component type under the name level files use.
+  template <typename T>
+  static Builder<T> Register(std::string typeName) {
+    ComponentEntry& entry = Entries()[std::move(typeName)];
+    entry.find = [](GameObject& object) -> Component* { return object.GetComponent<T>(); };
+    return Builder<T>(entry);
+  }
+
+  static const ComponentEntry* Find(std::string_view typeName) {
+    auto& entries = Entries();
+    auto it = entries.find(typeName);
+    return it == entries.end() ? nullptr : &it->second;
+  }
+
+ private:
+  static std::map<std::string, ComponentEntry, std::less<>>& Entries() {
+    static std::map<std::string, ComponentEntry, std::less<>> entries;
+    return entries;
+  }
+};
+
+}  // namespace burrow
