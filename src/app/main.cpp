@@ -17,16 +17,19 @@ int main(int argc, char** argv) {
   CLI::App app{"Burrow: ride the worm, carry the loot home."};
   bool headless = true;
   int frames = 600;
-  uint64_t seed = burrow::Random::DEFAULT_SEED;
+  uint64_t seed = 0;
   std::string dataDir;
   app.add_flag("--headless", headless, "Run without a window");
   app.add_option("--frames", frames, "Frames to run (1/60 s each)")->check(CLI::Range(0, 100000000));
-  app.add_option("--seed", seed, "Seed of every random draw");
+  auto* seedOption = app.add_option("--seed", seed, "Seed of every random draw (default: a fresh one)");
   app.add_option("--data-dir", dataDir, "Folder for saves, preferences and analytics");
   CLI11_PARSE(app, argc, argv);
 
   if (!dataDir.empty()) burrow::PersistentData::SetRoot(dataDir);
+  // A replayed run passes its seed; a normal one draws a fresh seed so every install gets its own ids.
+  if (seedOption->count() == 0) seed = burrow::Random::EntropySeed();
   burrow::Random::Default().Seed(seed);
+  burrow::Debug::LogF("Seed {0}", seed);
   burrow::PublisherSdk::Install(
       std::make_unique<burrow::JsonLinesPublisherSdk>(burrow::PersistentData::Root()));
 

@@ -1,0 +1,74 @@
+#pragma once
+// A view on a user-interface object: shows one view model through bindings. The view owns its view
+// model and its bindings; bindings and view model follow the view's enable state.
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/scene/behaviour.hpp"
+#include "game/entities/i_lifecycle_binding.hpp"
+#include "game/entities/i_view_model.hpp"
+
+namespace burrow {
+
+template <typename TViewModel>
+class BaseView : public Behaviour {
+  static_assert(std::is_base_of_v<IViewModel, TViewModel>, "a view shows a view model");
+
+ public:
+  // Shows a new view model: the current one (and every binding) is destroyed first, then OnSetup
+  // creates the bindings for the new one.
+  void Setup(std::unique_ptr<TViewModel> viewModel) {
+    if (_viewModel != nullptr) DestroyViewModel();
+    _viewModel = std::move(viewModel);
+    if (_viewModel != nullptr) OnSetup(*_viewModel);
+  }
+  TViewModel* ViewModel() const { return _viewModel.get(); }
+
+  // Destroys every binding (in order) and then the view model; the view model object itself stays
+  // until the next Setup.
+  void DestroyViewModel() {
+    auto bindings = std::move(_bindings);
+    _bindings.clear();
+    for (auto& binding : bindings) binding->Destroy();
+    if (_viewModel != nullptr) _viewModel->Destroy();
+  }
+
+ protected:
+  virtual void OnSetup(TViewModel& viewModel) = 0;
+  virtual void OnEnableImpl() {}
+  virtual void OnDisableImpl() {}
+  virtual void OnDestroyImpl() {}
+
+  // Keeps the binding and enables it at once, whether the view is enabled or not.
+  template <typename Binding>
+  Binding& Bind(std::unique_ptr<Binding> binding) {
+    static_assert(std::is_base_of_v<ILifecycleBinding, Binding>);
+    Binding& kept = *binding;
+    _bindings.push_back(std::move(binding));
+    kept.Enable();
+    return kept;
+  }
+
+  void OnEnable() final {
+    for (auto& binding : _bindings) binding->Enable();
+    if (_viewModel != nullptr) _viewModel->Enable();
+    OnEnableImpl();
+  }
+  void OnDisable() final {
+    OnDisableImpl();
+    for (auto& binding : _bindings) binding->Disable();
+    if (_viewModel != nullptr) _viewModel->Disable();
+  }
+  void OnDestroy() final {
+    OnDestroyImpl();
+    DestroyViewModel();
+  }
+
+ private:
+  std::vector<std::unique_ptr<ILifecycleBinding>> _bindings;
+  std::unique_ptr<TViewModel> _viewModel;
+};
+
+}  // namespace burrow
