@@ -1,0 +1,131 @@
+#pragma once
+// The level's navigation mesh: built once at level load from the level's walkable polygons (Recast
+// voxelisation, one Detour tiled mesh), then queried by the game and walked by agents (NavWorld).
+// Each polygon's Detour flags are its area mask, so an area mask is a Detour include filter.
+// Building is deterministic: the same source and settings give the same mesh.
+//
+// Not thread-safe: queries share one Detour query object. Carving (obstacles) rebuilds the tiles
+// under the box at once.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/navigation/nav_mesh_source.hpp"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace burrow {
+
+// The point SamplePosition found.
+struct NavMeshHit {
+  glm::vec3 position{0.0f};
+  float distance = 0.0f;  // straight-line distance from the sampled point
+  int mask = 0;           // area mask of the polygon the point lies on
+};
+
+enum class NavMeshPathStatus {
+  Complete,  // reaches the requested end
+  Partial,   // ends at the reachable point nearest to the requested end
+  Invalid,   // start or end is not near the mesh
+};
+
+struct NavMeshPath {
+  NavMeshPathStatus status = NavMeshPathStatus::Invalid;
+  // Straight-line corners from start to end, both included; empty when Invalid.
+  std::vector<glm::vec3> corners;
+  // Length of the corner polyline, world units.
+  float Length() const;
+};
+
+class NavMesh {
+ public:
+  // Builds the mesh. Bad polygons (too few points, crossing edges, non-finite values, unknown area
+  // bits) and bad boxes are reported with their index and name and left out; the rest is built.
+  // Never fails: with nothing walkable the mesh is empty and every query finds nothing.
+  static std::unique_ptr<NavMesh> Build(const NavMeshSource& source,
+                                        const NavMeshBuildSettings& settings = {});
+
+  ~NavMesh();
+  NavMesh(const NavMesh&) = delete;
+  NavMesh& operator=(const NavMesh&) = delete;
+
+  // The nearest mesh point within a sphere of maxDistance around point, on a polygon whose area
+  // shares a bit with areaMask. Nothing when there is none (or when an argument is not finite or
+  // maxDistance is negative).
+  std::optional<NavMeshHit> SamplePosition(const glm::vec3& point, float maxDistance, int areaMask) const;
+
+  // Shortest path over polygons of areaMask. Start and end are first moved to the nearest mesh
+  // point within 2 units (4 vertically would reach another layer, so vertically it is 2 as well).
+  NavMeshPath CalculatePath(const glm::vec3& from, const glm::vec3& to, int areaMask) const;
+
+  // Cuts a box out of the mesh (plus the agent radius around it) until RemoveCarve: the tiles under
+  // it are rebuilt now. Ground is cut from the box's bottom minus the agent height (nobody fits
+  // under it) up to its top. Returns 0 for a degenerate box (reported).
+  std::uint32_t AddCarve(const NavBox& box);
+  // Gives the ground back; unknown ids are ignored.
+  void RemoveCarve(std::uint32_t carveId);
+
+  const NavMeshBuildSettings& Settings() const { return _settings; }
+  bool Empty() const { return _tileCount == 0; }
+  int TileCount() const { return _tileCount; }
+  int PolygonCount() const;
+  // Mesh bounds (the voxel grid); meaningless when Empty.
+  glm::vec3 BoundsMin() const { return _bmin; }
+  glm::vec3 BoundsMax() const { return _bmax; }
+
+  // For NavWorld's crowd: the Detour objects behind this mesh (owned here, live as long as it).
+  dtNavMesh* Detour() const { return _mesh.get(); }
+  dtNavMeshQuery* Query() const { return _query.get(); }
+
+  // Nearest point of a polygon passing filter inside the box center ± halfExtents, measured in
+  // straight lines from center; polygon ref 0 when none. Used by queries and by the crowd.
+  struct Nearest {
+    std::uint64_t polyRef = 0;
+    glm::vec3 position{0.0f};
+    float distanceSquared = 0.0f;
+  };
+  Nearest FindNearest(const glm::vec3& center, const glm::vec3& halfExtents,
+                      const dtQueryFilter& filter) const;
+
+ private:
+  struct Triangle {
+    glm::vec3 a, b, c;
+    glm::vec3 bmin, bmax;
+  };
+  struct Surface {
+    std::vector<Triangle> triangles;
+    glm::vec3 bmin, bmax;
+    float height = 0.0f;
+    unsigned char area = 0;  // 0: hole
+  };
+  struct DetourDeleter {
+    void operator()(dtNavMesh* mesh) const;
+    void operator()(dtNavMeshQuery* query) const;
+  };
+
+  NavMesh() = default;
+  void BuildTile(int tx, int tz);
+  void RebuildTilesUnder(const NavBox& box);
+
+  NavMeshBuildSettings _settings;
+  std::vector<Surface> _surfaces;
+  std::vector<NavBox> _blockers;
+  std::map<std::uint32_t, NavBox> _carves;
+  std::uint32_t _nextCarveId = 1;
+  glm::vec3 _bmin{0.0f};
+  glm::vec3 _bmax{0.0f};
+  int _tilesX = 0;
+  int _tilesZ = 0;
+  int _tileCount = 0;
+  std::unique_ptr<dtNavMesh, DetourDeleter> _mesh;
+  std::unique_ptr<dtNavMeshQuery, DetourDeleter> _query;
+};
+
+}  // namespace burrow
