@@ -19,10 +19,12 @@ bool IsFinite(glm::vec2 v) {
 
 void LayOut(UiNode& node) {
   if (!node.ActiveSelf()) return;
-  for (size_t i = 0; i < node.ComponentCount(); ++i) {
-    if (auto* group = dynamic_cast<LayoutGroup*>(&node.ComponentAt(i));
-        group != nullptr && group->Enabled()) {
-      group->Apply();
+  if (node.Holds(UiNode::WidgetKind::LayoutGroup)) {
+    for (size_t i = 0; i < node.ComponentCount(); ++i) {
+      if (auto* group = dynamic_cast<LayoutGroup*>(&node.ComponentAt(i));
+          group != nullptr && group->Enabled()) {
+        group->Apply();
+      }
     }
   }
   for (size_t i = 0; i < node.ChildCount(); ++i) LayOut(node.Child(i));
@@ -143,6 +145,7 @@ struct WalkState {
 };
 
 bool HasMask(const UiNode& node) {
+  if (!node.Holds(UiNode::WidgetKind::RectMask)) return false;
   const auto* mask = node.GetComponent<RectMask2D>();
   return mask != nullptr && mask->Enabled();
 }
@@ -166,6 +169,8 @@ void Walk(const UiNode& node, const WalkState& state, Fn& fn) {
 }
 
 bool IsRaycastTarget(const UiNode& node) {
+  using Kind = UiNode::WidgetKind;
+  if (!node.Holds(Kind::Button) && !node.Holds(Kind::Image) && !node.Holds(Kind::TextLabel)) return false;
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
     const UiComponent& component = node.ComponentAt(i);
     if (!component.Enabled()) continue;

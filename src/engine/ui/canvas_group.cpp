@@ -11,6 +11,7 @@ void CanvasGroup::SetAlpha(float alpha) {
 
 UiGroupState CanvasGroup::Combine(const UiGroupState& inherited, const UiNode& node) {
   UiGroupState state = inherited;
+  if (!node.Holds(UiNode::WidgetKind::CanvasGroup)) return state;
   bool hasGroup = false;
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
     const auto* group = dynamic_cast<const CanvasGroup*>(&node.ComponentAt(i));

@@ -3,10 +3,38 @@
 #include <algorithm>
 
 #include "engine/log/debug.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/layout_group.hpp"
+#include "engine/ui/rect_mask_2d.hpp"
+#include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/text_label.hpp"
 
 namespace burrow {
 namespace {
+
+uint32_t KindOf(const UiComponent& component) {
+  using Kind = UiNode::WidgetKind;
+  Kind kind{};
+  if (dynamic_cast<const CanvasGroup*>(&component) != nullptr) {
+    kind = Kind::CanvasGroup;
+  } else if (dynamic_cast<const RectMask2D*>(&component) != nullptr) {
+    kind = Kind::RectMask;
+  } else if (dynamic_cast<const Button*>(&component) != nullptr) {
+    kind = Kind::Button;
+  } else if (dynamic_cast<const Image*>(&component) != nullptr) {
+    kind = Kind::Image;
+  } else if (dynamic_cast<const TextLabel*>(&component) != nullptr) {
+    kind = Kind::TextLabel;
+  } else if (dynamic_cast<const LayoutGroup*>(&component) != nullptr) {
+    kind = Kind::LayoutGroup;
+  } else if (dynamic_cast<const ScrollRect*>(&component) != nullptr) {
+    kind = Kind::ScrollRect;
+  }
+  return static_cast<uint32_t>(kind);
+}
 
 UiPlacement RootPlacement(glm::vec2 canvasSize) {
   UiPlacement placement;
@@ -200,6 +228,7 @@ glm::vec2 UiNode::AnchoredPositionFor(glm::vec2 canvasPoint) const {
 void UiNode::Attach(std::unique_ptr<UiComponent> component) {
   UiComponent& attached = *component;
   attached._node = this;
+  _widgetKinds |= KindOf(attached);
   _components.push_back(std::move(component));
   attached.Awake();
   attached.Refresh();

@@ -12,6 +12,7 @@
 // earlier ones. Main thread only.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -138,6 +139,20 @@ class UiNode {
   size_t ComponentCount() const { return _components.size(); }
   UiComponent& ComponentAt(size_t index) const { return *_components.at(index); }
 
+  // Which of the engine's widget kinds this node holds (enabled or not), so that per-frame walks
+  // skip the many nodes without a group, mask or tappable widget. Components are never removed,
+  // so the set only grows.
+  enum class WidgetKind : uint32_t {
+    CanvasGroup = 1u << 0,
+    RectMask = 1u << 1,
+    Button = 1u << 2,
+    Image = 1u << 3,
+    TextLabel = 1u << 4,
+    LayoutGroup = 1u << 5,
+    ScrollRect = 1u << 6,
+  };
+  bool Holds(WidgetKind kind) const { return (_widgetKinds & static_cast<uint32_t>(kind)) != 0; }
+
  private:
   friend class Canvas;
 
@@ -155,6 +170,7 @@ class UiNode {
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
   bool _pendingDestroy = false;
+  uint32_t _widgetKinds = 0;
   UiRef _ref;
   std::vector<std::unique_ptr<UiNode>> _children;
   std::vector<std::unique_ptr<UiComponent>> _components;
