@@ -1,0 +1,412 @@
+#include "engine/navigation/nav_world.hpp"
+
+#include <cmath>
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+
+#include "engine/log/log_capture.hpp"
+#include "nav_test_level.hpp"
+
+namespace burrow {
+namespace {
+
+using test::kPlatform;
+using test::kUnderground;
+using test::kWorm;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+float Planar(const glm::vec3& v) {
+  return std::sqrt(v.x * v.x + v.z * v.z);
+}
+
+// A navigation world on a small level, advanced in fixed frames like the headless engine.
+class NavWorldTest : public ::testing::Test {
+ protected:
+  void Load(const NavMeshSource& source) { world.SetMesh(NavMesh::Build(source)); }
+  void SetUp() override { Load(test::YardSource()); }
+
+  // Advances whole frames; calls watch after each one.
+  void Simulate(float seconds, const std::function<void()>& watch = {}) {
+    const int frames = static_cast<int>(std::lround(seconds / kFrame));
+    for (int i = 0; i < frames; ++i) {
+      world.Update(kFrame);
+      if (watch) watch();
+    }
+  }
+
+  // Runs until the agent arrives or the time is up; returns the seconds taken (or a negative value).
+  float RunUntilArrived(NavAgentHandle agent, float limit) {
+    for (int i = 1; i * kFrame <= limit; ++i) {
+      world.Update(kFrame);
+      if (world.State(agent).arrived) return static_cast<float>(i) * kFrame;
+    }
+    return -1.0f;
+  }
+
+  static NavAgentSettings Walker(int mask = kPlatform) {
+    NavAgentSettings s;
+    s.areaMask = mask;
+    return s;
+  }
+
+  NavWorld world;
+};
+
+TEST_F(NavWorldTest, AgentsStopWithinTheirStoppingDistance) {
+  for (const float stopping : {0.0f, 1.0f, 2.5f}) {
+    SCOPED_TRACE(stopping);
+    NavAgentSettings s = Walker();
+    s.stoppingDistance = stopping;
+    const NavAgentHandle agent = world.CreateAgent({2, 0, 17}, s);
+    const glm::vec3 goal{12, 0, 17};
+    ASSERT_TRUE(world.SetDestination(agent, goal));
+    EXPECT_TRUE(world.State(agent).hasPath);
+    ASSERT_GT(RunUntilArrived(agent, 10), 0);
+    // Let it settle, then it stands where it stopped: no overshoot past the stopping distance.
+    Simulate(1.0f);
+    const NavAgentState state = world.State(agent);
+    const float distance = glm::distance(state.position, goal);
+    EXPECT_LE(distance, stopping + 0.1f);
+    EXPECT_GE(distance, stopping - 0.1f);
+    EXPECT_LT(glm::length(state.velocity), 0.05f);
+    EXPECT_TRUE(state.arrived);
+    world.DestroyAgent(agent);
+  }
+}
+
+TEST_F(NavWorldTest, SpeedAndAccelerationBoundTheMotion) {
+  NavAgentSettings s = Walker();
+  s.speed = 2.0f;
+  s.acceleration = 4.0f;
+  const NavAgentHandle agent = world.CreateAgent({2, 0, 17}, s);
+  ASSERT_TRUE(world.SetDestination(agent, {28, 0, 17}));
+  float fastest = 0;
+  float time = 0;
+  Simulate(4.0f, [&] {
+    time += kFrame;
+    const float speed = Planar(world.State(agent).velocity);
+    fastest = std::max(fastest, speed);
+    EXPECT_LE(speed, s.acceleration * time + 0.01f);  // from rest, no faster than it can speed up
+  });
+  EXPECT_LE(fastest, s.speed + 0.01f);
+  EXPECT_GE(fastest, s.speed - 0.05f);
+}
+
+TEST_F(NavWorldTest, PathGoesAroundTheWallNeverThroughIt) {
+  const NavAgentHandle agent = world.CreateAgent({5, 0, 5}, Walker());
+  ASSERT_TRUE(world.SetDestination(agent, {25, 0, 5}));
+  bool insideWall = false;
+  float highest = 0;
+  float walked = 0;
+  glm::vec3 last = world.State(agent).position;
+  for (int i = 0; i < 60 * 20 && !world.State(agent).arrived; ++i) {
+    world.Update(kFrame);
+    const glm::vec3 p = world.State(agent).position;
+    // The wall is x 14.5..15.5 below z 14; the agent's centre keeps its radius away from it.
+    if (p.x > 14.1f && p.x < 15.9f && p.z < 14.0f) insideWall = true;
+    highest = std::max(highest, p.z);
+    walked += glm::distance(p, last);
+    last = p;
+  }
+  EXPECT_TRUE(world.State(agent).arrived);
+  EXPECT_FALSE(insideWall);
+  EXPECT_GE(highest, 14.0f);
+  EXPECT_GT(walked, 25.0f);
+}
+
+TEST_F(NavWorldTest, MoveSlidesAlongEdgesAndWalls) {
+  const NavAgentHandle agent = world.CreateAgent({5, 0, 2}, Walker());
+  // Pushed down-right past the yard's south edge (walkable from z 0.5): slides east along it.
+  ASSERT_TRUE(world.Move(agent, {3, 0, -5}));
+  glm::vec3 p = world.State(agent).position;
+  EXPECT_NEAR(p.x, 8.0f, 0.2f);
+  EXPECT_NEAR(p.z, 0.5f, 0.15f);
+  EXPECT_NEAR(p.y, 0.0f, 0.05f);
+
+  // Into the wall face (x 14) at a slant: stops at the face and slides north, never jumps the wall.
+  ASSERT_TRUE(world.Warp(agent, {13, 0, 5}));
+  ASSERT_TRUE(world.Move(agent, {4, 0, 2}));
+  p = world.State(agent).position;
+  EXPECT_NEAR(p.x, 14.0f, 0.15f);
+  EXPECT_NEAR(p.z, 7.0f, 0.2f);
+
+  // A move keeps the destination.
+  ASSERT_TRUE(world.SetDestination(agent, {5, 0, 10}));
+  world.Update(kFrame);
+  ASSERT_TRUE(world.Move(agent, {-1, 0, 0}));
+  EXPECT_TRUE(world.State(agent).hasPath);
+  EXPECT_GT(RunUntilArrived(agent, 10), 0);
+}
+
+TEST_F(NavWorldTest, ExternalMovesFollowTheSurface) {
+  // A movement controller sets the object's position; the agent holds it on its areas.
+  const NavAgentHandle agent = world.CreateAgent({28, 0, 10}, Walker());
+  world.SetPosition(agent, {33, 0.7f, 10});  // onto the sand, which is not Platform
+  glm::vec3 p = world.State(agent).position;
+  EXPECT_NEAR(p.x, 30.0f, 0.05f);  // where the yard meets the sand (no wall there, so no radius)
+  EXPECT_NEAR(p.y, 0.0f, 0.05f);   // height comes from the ground
+  EXPECT_EQ(glm::length(world.State(agent).velocity), 0.0f);
+  // A disabled agent only remembers; enabling puts it on the nearest ground.
+  world.SetEnabled(agent, false);
+  world.SetPosition(agent, {20, 0.5f, 18});
+  EXPECT_EQ(world.State(agent).position, glm::vec3(20, 0.5f, 18));
+  world.SetEnabled(agent, true);
+  p = world.State(agent).position;
+  EXPECT_NEAR(p.x, 20.0f, 0.05f);
+  EXPECT_NEAR(p.y, 0.0f, 0.05f);
+  EXPECT_NEAR(p.z, 18.0f, 0.05f);
+}
+
+TEST_F(NavWorldTest, ClosedGateCutsThePassageAndOpeningRestoresIt) {
+  Load(test::GateSource());
+  const NavObstacleHandle gate = world.CreateObstacle(test::GateBox(), true);
+  ASSERT_TRUE(world.IsObstacleEnabled(gate));
+  const NavAgentHandle agent = world.CreateAgent({3, 0, 5}, Walker(kNavAllAreas));
+  const glm::vec3 goal{21, 0, 5};
+  ASSERT_TRUE(world.SetDestination(agent, goal));
+  Simulate(8.0f);
+  NavAgentState state = world.State(agent);
+  EXPECT_TRUE(state.pathPartial);
+  EXPECT_LT(state.position.x, 11.8f);  // waits in front of the gate (its face minus the radius)
+  EXPECT_GT(state.position.x, 9.0f);
+
+  world.SetObstacleEnabled(gate, false);
+  ASSERT_TRUE(world.SetDestination(agent, goal));
+  ASSERT_GT(RunUntilArrived(agent, 10), 0);
+  state = world.State(agent);
+  EXPECT_FALSE(state.pathPartial);
+  EXPECT_LT(glm::distance(state.position, goal), 0.1f);
+
+  // Closing on an agent standing in the passage pushes it to the nearest open ground.
+  ASSERT_TRUE(world.Warp(agent, {12, 0, 5}));
+  world.SetObstacleEnabled(gate, true);
+  world.Update(kFrame);
+  state = world.State(agent);
+  EXPECT_TRUE(state.onNavMesh);
+  EXPECT_GT(std::abs(state.position.x - 12.0f), 0.7f);
+  world.DestroyObstacle(gate);
+  EXPECT_FALSE(world.Contains(gate));
+  EXPECT_TRUE(world.Mesh()->SamplePosition({12, 0, 5}, 0.1f, kNavAllAreas));
+}
+
+TEST_F(NavWorldTest, UndergroundIsReachedOnlyWithItsMask) {
+  // A sand walker sent below the sand stays on the surface.
+  const NavAgentHandle surface = world.CreateAgent({35, 0, 10}, Walker(kWorm));
+  ASSERT_TRUE(world.SetDestination(surface, {45, -3, 10}));
+  Simulate(5.0f);
+  EXPECT_NEAR(world.State(surface).position.y, 0.0f, 0.05f);
+  EXPECT_NEAR(world.State(surface).position.x, 45.0f, 0.1f);
+
+  // An underground walker placed at the surface point drops to its own layer and walks there.
+  const NavAgentHandle digger = world.CreateAgent({35, 0, 5}, Walker(kUnderground));
+  EXPECT_NEAR(world.State(digger).position.y, -3.0f, 0.05f);
+  ASSERT_TRUE(world.SetDestination(digger, {45, -3, 15}));
+  ASSERT_GT(RunUntilArrived(digger, 10), 0);
+  EXPECT_NEAR(world.State(digger).position.y, -3.0f, 0.05f);
+  // The two layers do not see each other: the surface walker passing above is not avoided.
+  EXPECT_FALSE(world.Mesh()->SamplePosition({40, -3, 10}, 1, kWorm));
+}
+
+TEST_F(NavWorldTest, DivingSwitchesLayersWhileTheObjectStaysAtTheSurface) {
+  // The worm dives: area Underground, base offset 3. Its object keeps the surface height while
+  // the mesh point is the underground one; surfacing restores both.
+  NavAgentSettings s = Walker(kWorm);
+  const NavAgentHandle worm = world.CreateAgent({40, 0, 10}, s);
+  s.areaMask = kUnderground;
+  world.SetSettings(worm, s);
+  s.baseOffset = 3.0f;
+  world.SetSettings(worm, s);
+  NavAgentState state = world.State(worm);
+  EXPECT_TRUE(state.onNavMesh);
+  EXPECT_NEAR(state.position.y, 0.0f, 0.05f);
+  ASSERT_TRUE(world.Mesh()->SamplePosition(state.position - glm::vec3(0, 3, 0), 0.05f, kUnderground));
+
+  // Steered underground by its movement controller.
+  world.SetPosition(worm, {42, 0, 10});
+  state = world.State(worm);
+  EXPECT_NEAR(state.position.x, 42.0f, 0.05f);
+  EXPECT_NEAR(state.position.y, 0.0f, 0.05f);
+
+  s.areaMask = kWorm;
+  s.baseOffset = 0.0f;
+  world.SetSettings(worm, s);
+  state = world.State(worm);
+  EXPECT_NEAR(state.position.y, 0.0f, 0.05f);
+  EXPECT_EQ(world.Mesh()->SamplePosition(state.position, 0.05f, kNavAllAreas)->mask, kWorm);
+}
+
+TEST_F(NavWorldTest, AgentsSteerAroundEachOther) {
+  // Head-on along the same line: both get through without walking into each other.
+  const NavAgentHandle a = world.CreateAgent({18, 0, 10}, Walker());
+  const NavAgentHandle b = world.CreateAgent({28, 0, 10}, Walker());
+  ASSERT_TRUE(world.SetDestination(a, {28, 0, 10}));
+  ASSERT_TRUE(world.SetDestination(b, {18, 0, 10}));
+  float closest = 1e9f;
+  Simulate(8.0f,
+           [&] { closest = std::min(closest, Planar(world.State(a).position - world.State(b).position)); });
+  EXPECT_GT(closest, 0.9f);  // two radii are 1.0
+  EXPECT_LT(glm::distance(world.State(a).position, glm::vec3(28, 0, 10)), 0.3f);
+  EXPECT_LT(glm::distance(world.State(b).position, glm::vec3(18, 0, 10)), 0.3f);
+}
+
+TEST_F(NavWorldTest, RotationFollowsMovementUnlessSwitchedOff) {
+  NavAgentSettings s = Walker();
+  s.angularSpeed = 360.0f;
+  const NavAgentHandle turning = world.CreateAgent({20, 0, 10}, s);
+  s.updateRotation = false;
+  const NavAgentHandle fixed = world.CreateAgent({20, 0, 5}, s);
+  world.SetYaw(turning, 0);
+  world.SetYaw(fixed, 30);
+  ASSERT_TRUE(world.SetDestination(turning, {28, 0, 10}));  // due +x: yaw 90
+  ASSERT_TRUE(world.SetDestination(fixed, {28, 0, 5}));
+  Simulate(0.1f);
+  const float early = world.State(turning).yawDegrees;
+  EXPECT_GT(early, 0.0f);
+  EXPECT_LE(early, 360.0f * 0.1f + 0.5f);  // angular speed bounds the turn
+  Simulate(1.0f);
+  EXPECT_NEAR(world.State(turning).yawDegrees, 90.0f, 2.0f);
+  EXPECT_FLOAT_EQ(world.State(fixed).yawDegrees, 30.0f);
+}
+
+TEST_F(NavWorldTest, DisabledAgentsStandStillAndRefuseDestinations) {
+  const NavAgentHandle agent = world.CreateAgent({5, 0, 17}, Walker());
+  ASSERT_TRUE(world.SetDestination(agent, {12, 0, 17}));
+  Simulate(0.5f);
+  const glm::vec3 before = world.State(agent).position;
+  world.SetEnabled(agent, false);
+  LogCapture log;
+  EXPECT_FALSE(world.SetDestination(agent, {12, 0, 17}));
+  EXPECT_FALSE(world.SetDestination(agent, {12, 0, 17}));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u);  // reported once, not every step
+  EXPECT_FALSE(world.Move(agent, {1, 0, 0}));
+  EXPECT_FALSE(world.Warp(agent, {6, 0, 6}));
+  Simulate(1.0f);
+  NavAgentState state = world.State(agent);
+  EXPECT_FALSE(state.enabled);
+  EXPECT_FALSE(state.onNavMesh);
+  EXPECT_FALSE(state.hasPath);
+  EXPECT_EQ(state.position, before);
+  EXPECT_EQ(state.velocity, glm::vec3(0.0f));
+  // Enabled again it stands where it was, without its old path.
+  world.SetEnabled(agent, true);
+  state = world.State(agent);
+  EXPECT_TRUE(state.onNavMesh);
+  EXPECT_FALSE(state.hasPath);
+  EXPECT_LT(glm::distance(state.position, before), 0.01f);
+}
+
+TEST_F(NavWorldTest, OffMeshAgentsWaitAndReportOnce) {
+  LogCapture log;
+  const NavAgentHandle agent = world.CreateAgent({100, 0, 100}, Walker());
+  EXPECT_FALSE(world.State(agent).onNavMesh);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "not close enough to the navigation mesh"));
+  EXPECT_FALSE(world.SetDestination(agent, {5, 0, 5}));
+  Simulate(0.5f);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2u);  // placement once, walking once
+  world.SetPosition(agent, {10, 1.0f, 10});
+  world.Update(kFrame);
+  EXPECT_TRUE(world.State(agent).onNavMesh);
+  EXPECT_NEAR(world.State(agent).position.y, 0.0f, 0.05f);
+  // Destinations nowhere near its areas are refused and leave the agent as it was.
+  EXPECT_FALSE(world.SetDestination(agent, {100, 0, 100}));
+  EXPECT_FALSE(world.SetDestination(agent, {40, 0, 10}));  // sand: not Platform
+  EXPECT_FALSE(world.State(agent).hasPath);
+  EXPECT_FALSE(world.Warp(agent, {100, 0, 100}));
+}
+
+TEST_F(NavWorldTest, StaleHandlesAreIgnored) {
+  const NavAgentHandle first = world.CreateAgent({5, 0, 5}, Walker());
+  world.DestroyAgent(first);
+  const NavAgentHandle second = world.CreateAgent({6, 0, 6}, Walker());
+  EXPECT_EQ(first.index, second.index);  // slot reused, generation moved on
+  EXPECT_NE(first, second);
+  EXPECT_FALSE(world.Contains(first));
+  EXPECT_FALSE(world.Settings(first));
+  EXPECT_FALSE(world.SetDestination(first, {10, 0, 10}));
+  world.SetEnabled(first, false);
+  world.DestroyAgent(first);
+  EXPECT_TRUE(world.State(second).enabled);
+  EXPECT_EQ(world.AgentCount(), 1);
+  EXPECT_FALSE(world.State(NavAgentHandle{}).onNavMesh);
+  EXPECT_FALSE(world.Contains(NavObstacleHandle{}));
+  world.SetObstacleEnabled(NavObstacleHandle{3, 1}, true);  // never made: nothing happens
+}
+
+TEST_F(NavWorldTest, ManyAgentsGrowTheCrowdAndAllArrive) {
+  NavWorld small(NavWorldSettings{.initialAgentCapacity = 4});
+  small.SetMesh(NavMesh::Build(test::YardSource()));
+  std::vector<NavAgentHandle> agents;
+  for (int i = 0; i < 12; ++i) {
+    const float z = 2.0f + 1.4f * static_cast<float>(i);
+    agents.push_back(small.CreateAgent({2, 0, z}, Walker()));
+    ASSERT_TRUE(small.SetDestination(agents.back(), {12, 0, z}));
+  }
+  for (int i = 0; i < 60 * 10; ++i) small.Update(kFrame);
+  for (const NavAgentHandle agent : agents) {
+    EXPECT_TRUE(small.State(agent).arrived)
+        << small.State(agent).position.x << " " << small.State(agent).position.z << " path "
+        << small.State(agent).hasPath << " pend " << small.State(agent).pathPending << " rem "
+        << small.State(agent).remainingDistance << " on " << small.State(agent).onNavMesh;
+    EXPECT_NEAR(small.State(agent).position.x, 12.0f, 0.4f);
+  }
+}
+
+TEST_F(NavWorldTest, SameCallsGiveTheSameMotion) {
+  auto run = [] {
+    NavWorld w;
+    w.SetMesh(NavMesh::Build(test::YardSource()));
+    std::vector<NavAgentHandle> agents;
+    for (int i = 0; i < 6; ++i) {
+      agents.push_back(w.CreateAgent({2.0f + i, 0, 3.0f + 2.0f * i}, Walker()));
+      w.SetDestination(agents.back(), {25.0f - i, 0, 18.0f - 2.0f * i});
+    }
+    for (int i = 0; i < 300; ++i) w.Update(kFrame);
+    std::vector<glm::vec3> positions;
+    for (const NavAgentHandle a : agents) positions.push_back(w.State(a).position);
+    return positions;
+  };
+  EXPECT_EQ(run(), run());
+}
+
+TEST_F(NavWorldTest, NewMeshReplacesTheOldOne) {
+  const NavAgentHandle agent = world.CreateAgent({5, 0, 5}, Walker(kNavAllAreas));
+  const NavObstacleHandle gate = world.CreateObstacle(test::GateBox(), true);
+  ASSERT_TRUE(world.SetDestination(agent, {25, 0, 5}));
+  Load(test::GateSource());
+  NavAgentState state = world.State(agent);
+  EXPECT_TRUE(state.onNavMesh);
+  EXPECT_FALSE(state.hasPath);
+  // The obstacle is cut into the new mesh.
+  EXPECT_FALSE(world.Mesh()->SamplePosition({12, 0, 5}, 0.3f, kNavAllAreas));
+  world.SetObstacleEnabled(gate, false);
+  EXPECT_TRUE(world.Mesh()->SamplePosition({12, 0, 5}, 0.3f, kNavAllAreas));
+  // Without a mesh nothing moves and nothing breaks.
+  world.SetMesh(nullptr);
+  world.Update(kFrame);
+  EXPECT_FALSE(world.State(agent).onNavMesh);
+  EXPECT_FALSE(world.SetDestination(agent, {5, 0, 5}));
+}
+
+TEST_F(NavWorldTest, BadNumbersAreRefused) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const NavAgentHandle agent = world.CreateAgent({5, 0, 5}, Walker());
+  EXPECT_FALSE(world.SetDestination(agent, {nan, 0, 5}));
+  EXPECT_FALSE(world.Move(agent, {0, nan, 0}));
+  world.SetPosition(agent, {nan, nan, nan});
+  NavAgentSettings s = Walker();
+  s.speed = nan;
+  s.radius = -1;
+  world.SetSettings(agent, s);
+  EXPECT_EQ(world.Settings(agent)->speed, NavAgentSettings{}.speed);
+  EXPECT_GT(world.Settings(agent)->radius, 0.0f);
+  world.Update(nan);
+  world.Update(-1);
+  EXPECT_NEAR(world.State(agent).position.x, 5.0f, 1e-4f);
+  EXPECT_TRUE(world.State(agent).onNavMesh);
+}
+
+}  // namespace
+}  // namespace burrow
