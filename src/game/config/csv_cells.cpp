@@ -14,10 +14,6 @@ constexpr const char* kIntegerRange = "Value is outside the 32-bit integer range
 constexpr const char* kNotANumber = "Input is not a valid number.";
 constexpr const char* kFloatRange = "Value is outside the 32-bit float range.";
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -73,15 +69,34 @@ bool IsOverflow(std::string_view text) {
   return integerDigits - 1 - firstSignificant + exponent > 0;
 }
 
-}  // namespace
-
-std::string_view CsvCells::Trim(std::string_view cell) {
-  size_t begin = 0;
-  size_t end = cell.size();
-  while (begin < end && IsBlank(cell[begin])) ++begin;
-  while (end > begin && IsBlank(cell[end - 1])) --end;
-  return cell.substr(begin, end - begin);
+// The common table number ("12", "-0.25", "1.5") without from_chars: at most 7 significant
+// digits and 10 decimals, no exponent. Mantissa and power of ten are then exact floats, so one
+// IEEE division rounds correctly, giving the same float as a full parse.
+bool FastFloat(std::string_view text, float& out) {
+  static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  bool negative = false;
+  if (at != end && (*at == '-' || *at == '+')) negative = *at++ == '-';
+  uint64_t mantissa = 0;
+  const char* const integerStart = at;
+  while (at != end && IsDigit(*at)) mantissa = mantissa * 10 + static_cast<uint64_t>(*at++ - '0');
+  const size_t integerDigits = static_cast<size_t>(at - integerStart);
+  size_t decimals = 0;
+  if (at != end && *at == '.') {
+    const char* const fractionStart = ++at;
+    while (at != end && IsDigit(*at)) mantissa = mantissa * 10 + static_cast<uint64_t>(*at++ - '0');
+    decimals = static_cast<size_t>(at - fractionStart);
+  }
+  // 19 digits cannot overflow the mantissa; "", "." and "-" have no digit and go to the full parser.
+  const size_t digits = integerDigits + decimals;
+  if (at != end || digits == 0 || digits > 19 || decimals > 10 || mantissa > (uint64_t{1} << 24)) return false;
+  const float value = static_cast<float>(mantissa) / kPowers[decimals];
+  out = negative ? -value : value;
+  return true;
 }
+
+}  // namespace
 
 bool CsvCells::ParseBool(std::string_view cell) {
   return Trim(cell) == "TRUE";
@@ -123,6 +138,7 @@ const char* CsvCells::ParseFloat(std::string_view cell, float& out) {
     return nullptr;
   }
   std::string_view text = Trim(cell);
+  if (FastFloat(text, out)) return nullptr;
   if (!IsDecimalNumber(text)) return kNotANumber;
   const bool negative = text[0] == '-';
   if (text[0] == '+') text.remove_prefix(1);  // from_chars takes '-' but not '+'
@@ -141,9 +157,7 @@ const char* CsvCells::ParseFloat(std::string_view cell, float& out) {
 void CsvCells::SplitHeader(std::string_view line, std::vector<std::string_view>& cells) {
   cells.clear();
   size_t start = 0;
-  while (true) {
-    const size_t comma = line.find(',', start);
-    if (comma == std::string_view::npos) break;
+  for (size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start)) {
     cells.push_back(line.substr(start, comma - start));
     start = comma + 1;
   }
@@ -151,46 +165,20 @@ void CsvCells::SplitHeader(std::string_view line, std::vector<std::string_view>&
 }
 
 void CsvCells::SplitRow(std::string_view line, std::vector<std::string_view>& cells) {
-  const char* const data = line.data();
-  const size_t size = line.size();
-  const void* firstQuote = size == 0 ? nullptr : std::memchr(data, '"', size);
-  if (firstQuote == nullptr) {
-    SplitHeader(line, cells);  // no quotes: every comma separates
-    return;
-  }
-  // A comma separates when the quotes after it are even in number, i.e. when the quotes before it
-  // have the same parity as the line's total.
-  size_t quotesTotal = 0;
-  for (size_t i = static_cast<const char*>(firstQuote) - data; i < size; ++i) quotesTotal += data[i] == '"';
+  // A comma separates when the quotes after it are even in number.
+  size_t quotesAfter = 0;
+  for (const char c : line) quotesAfter += c == '"';
   cells.clear();
-  size_t quotesSeen = 0;
   size_t start = 0;
-  for (size_t i = 0; i < size; ++i) {
-    const char c = data[i];
-    if (c == '"') {
-      ++quotesSeen;
-    } else if (c == ',' && ((quotesTotal - quotesSeen) & 1u) == 0) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') {
+      --quotesAfter;
+    } else if (line[i] == ',' && quotesAfter % 2 == 0) {
       cells.push_back(line.substr(start, i - start));
       start = i + 1;
     }
   }
   cells.push_back(line.substr(start));
-}
-
-bool CsvLineCursor::Next(std::string_view& line) {
-  if (_done) return false;
-  ++_lineNumber;
-  const void* feed = _rest.empty() ? nullptr : std::memchr(_rest.data(), '\n', _rest.size());
-  if (feed == nullptr) {
-    line = _rest;
-    _rest = {};
-    _done = true;
-    return true;
-  }
-  const size_t length = static_cast<const char*>(feed) - _rest.data();
-  line = _rest.substr(0, length);
-  _rest.remove_prefix(length + 1);
-  return true;
 }
 
 }  // namespace burrow

@@ -2,6 +2,7 @@
 // The pieces of a CSV table: lines, cells and the four cell conversions of configuration rows.
 // All functions work on views into the table text and never allocate per cell.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,14 @@ class CsvCells {
  public:
   // Removes blanks around a cell: space, tab, line feed, vertical tab, form feed and carriage
   // return (Windows line ends leave a carriage return on the last cell of each line).
-  static std::string_view Trim(std::string_view cell);
+  static std::string_view Trim(std::string_view cell) {
+    size_t begin = 0;
+    size_t end = cell.size();
+    while (begin < end && IsBlank(cell[begin])) ++begin;
+    while (end > begin && IsBlank(cell[end - 1])) --end;
+    return cell.substr(begin, end - begin);
+  }
+  static bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
   // True exactly when the trimmed cell is "TRUE"; anything else, empty included, is false.
   static bool ParseBool(std::string_view cell);
@@ -31,26 +39,8 @@ class CsvCells {
 
   // Splits a row line at the commas outside double quotes: a comma separates when an even number
   // of quote characters follows it up to the end of the line. Quote characters stay in the cells.
-  // Linear in the line's length.
+  // Linear in the line's length; the reader itself splits with CsvScanner, which agrees with this.
   static void SplitRow(std::string_view line, std::vector<std::string_view>& cells);
-};
-
-// Walks a text line by line, splitting at every line feed and nothing else: a text ending with a
-// line feed has an empty last line, and carriage returns stay at the line ends.
-class CsvLineCursor {
- public:
-  explicit CsvLineCursor(std::string_view text) : _rest(text) {}
-
-  // The next line, or false after the last one.
-  bool Next(std::string_view& line);
-  bool HasNext() const { return !_done; }
-  // 1-based number of the line returned last.
-  int LineNumber() const { return _lineNumber; }
-
- private:
-  std::string_view _rest;
-  bool _done = false;
-  int _lineNumber = 0;
 };
 
 }  // namespace burrow

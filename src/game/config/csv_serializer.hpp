@@ -17,6 +17,7 @@
 #include "game/config/csv_cells.hpp"
 #include "game/config/csv_column.hpp"
 #include "game/config/csv_report.hpp"
+#include "game/config/csv_scanner.hpp"
 #include "game/config/type_name.hpp"
 
 namespace burrow {
@@ -121,9 +122,9 @@ std::optional<std::vector<T>> CsvSerializer::Deserialize(std::string_view addres
   const std::optional<std::string> text = csv_detail::LoadTableText(address, report);
   if (!text) return std::nullopt;
 
-  CsvLineCursor lines(*text);
+  CsvScanner lines(*text);
   std::string_view line;
-  lines.Next(line);
+  lines.NextLine(line);
   std::vector<std::string_view> header;
   CsvCells::SplitHeader(line, header);
   const std::string rowType = TypeNameOf<T>();
@@ -131,12 +132,11 @@ std::optional<std::vector<T>> CsvSerializer::Deserialize(std::string_view addres
 
   std::vector<T> rows;
   if (!lines.HasNext()) return rows;
-  rows.reserve(static_cast<size_t>(std::count(text->begin(), text->end(), '\n')));
+  rows.reserve(lines.LineCount() - 1);
   std::vector<std::string_view> cells;
   cells.reserve(header.size());
-  while (lines.Next(line)) {
+  while (lines.NextRow(line, cells)) {
     const int lineNumber = lines.LineNumber();
-    CsvCells::SplitRow(line, cells);
     if (cells.size() != header.size()) {
       csv_detail::ReportCellCount(report, address, header.size(), cells, lineNumber);
       return std::nullopt;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <random>
 #include <regex>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/assets/text_assets.hpp"
 #include "engine/log/log_capture.hpp"
 #include "game/config/csv_cells.hpp"
+#include "game/config/csv_scanner.hpp"
 #include "game/config/csv_serializer.hpp"
 #include "test_rows.hpp"
 
@@ -269,18 +271,73 @@ TEST(CsvCellsTest, RowSplitMatchesTheQuoteAwareRegularExpression) {
   }
 }
 
-TEST(CsvCellsTest, LinesSplitAtEveryLineFeedOnly) {
+// The scanner marks the whole text in 64-byte blocks; lines of every length and position
+// relative to the block edges must split exactly like the regular expression.
+TEST(CsvScannerTest, SplitsEveryLineLikeTheRegularExpression) {
+  std::mt19937 random(99);
+  const char alphabet[] = {'a', 'a', 'a', ',', '"', '\n', '\r'};
+  std::vector<std::string_view> cells;
+  for (int i = 0; i < 400; ++i) {
+    std::string text;
+    const int length = static_cast<int>(random() % 300);
+    for (int j = 0; j < length; ++j) text.push_back(alphabet[random() % sizeof(alphabet)]);
+    std::vector<std::string> expectedLines;
+    for (size_t start = 0;;) {
+      const size_t feed = text.find('\n', start);
+      expectedLines.push_back(
+          text.substr(start, feed == std::string::npos ? std::string::npos : feed - start));
+      if (feed == std::string::npos) break;
+      start = feed + 1;
+    }
+    CsvScanner scanner(text);
+    ASSERT_EQ(scanner.LineCount(), expectedLines.size());
+    std::string_view line;
+    for (size_t n = 0; n < expectedLines.size(); ++n) {
+      ASSERT_TRUE(scanner.HasNext());
+      ASSERT_TRUE(scanner.NextRow(line, cells));
+      ASSERT_EQ(scanner.LineNumber(), static_cast<int>(n) + 1);
+      ASSERT_EQ(line, expectedLines[n]);
+      const std::vector<std::string> actual(cells.begin(), cells.end());
+      ASSERT_EQ(actual, RegexSplit(expectedLines[n])) << "line <" << expectedLines[n] << ">";
+    }
+    EXPECT_FALSE(scanner.HasNext());
+    EXPECT_FALSE(scanner.NextRow(line, cells));
+  }
+}
+
+TEST(CsvScannerTest, LinesSplitAtEveryLineFeedOnly) {
   const auto lines = [](std::string_view text) {
     std::vector<std::string> out;
-    CsvLineCursor cursor(text);
+    CsvScanner scanner(text);
     std::string_view line;
-    while (cursor.Next(line)) out.emplace_back(line);
+    while (scanner.NextLine(line)) out.emplace_back(line);
     return out;
   };
   EXPECT_EQ(lines(""), (std::vector<std::string>{""}));
   EXPECT_EQ(lines("a\r\nb\n"), (std::vector<std::string>{"a\r", "b", ""}));
   EXPECT_EQ(lines("\n\n"), (std::vector<std::string>{"", "", ""}));
   EXPECT_EQ(lines("a\rb"), (std::vector<std::string>{"a\rb"}));
+}
+
+// Short decimals take a shortcut; it must give exactly the float a full parse gives.
+TEST(CsvCellsTest, ShortDecimalsReadAsTheNearestFloat) {
+  std::mt19937 random(5);
+  for (int i = 0; i < 200000; ++i) {
+    const int decimals = static_cast<int>(random() % 11);
+    const uint32_t digits = random() % 10000000;
+    std::string text = std::to_string(digits);
+    if (decimals > 0) {
+      if (text.size() <= static_cast<size_t>(decimals))
+        text.insert(0, static_cast<size_t>(decimals) + 1 - text.size(), '0');
+      text.insert(text.size() - static_cast<size_t>(decimals), ".");
+    }
+    if (random() % 2 == 0) text.insert(0, "-");
+    float expected = 0.0f;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    float actual = 1.0f;
+    ASSERT_EQ(CsvCells::ParseFloat(text, actual), nullptr) << text;
+    ASSERT_EQ(actual, expected) << text;
+  }
 }
 
 }  // namespace
