@@ -1,10 +1,15 @@
 #include "engine/log/debug.hpp"
 
 #include <algorithm>
+#include <cstdio>
+
+#include <unistd.h>
 #include <vector>
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+
+#include "engine/log/rich_text.hpp"
 
 namespace burrow {
 namespace {
@@ -14,6 +19,7 @@ struct LogState {
   LogLevel consoleLevel = LogLevel::Info;
   bool consoleEnabled = true;
   std::shared_ptr<spdlog::logger> logger;
+  bool ansi = false;
 };
 
 LogState& State() {
@@ -22,16 +28,21 @@ LogState& State() {
     state.logger = spdlog::stderr_color_st("burrow");
     state.logger->set_pattern("[%L] %v");
     state.logger->set_level(spdlog::level::trace);
+    state.ansi = isatty(fileno(stderr)) != 0;
   }
   return state;
 }
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return spdlog::level::debug;
-    case LogLevel::Info: return spdlog::level::info;
-    case LogLevel::Warning: return spdlog::level::warn;
-    case LogLevel::Error: return spdlog::level::err;
+    case LogLevel::Debug:
+      return spdlog::level::debug;
+    case LogLevel::Info:
+      return spdlog::level::info;
+    case LogLevel::Warning:
+      return spdlog::level::warn;
+    case LogLevel::Error:
+      return spdlog::level::err;
   }
   return spdlog::level::info;
 }
@@ -41,7 +52,7 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 void Debug::Write(LogLevel level, std::string_view message) {
   LogState& state = State();
   if (state.consoleEnabled && level >= state.consoleLevel) {
-    state.logger->log(ToSpd(level), "{}", message);
+    state.logger->log(ToSpd(level), "{}", RichTextForConsole(message, state.ansi));
   }
   // Copy: a sink may detach itself (or another) while receiving.
   const std::vector<LogSink*> sinks = state.sinks;
@@ -50,10 +61,18 @@ void Debug::Write(LogLevel level, std::string_view message) {
   }
 }
 
-void Debug::Log(std::string_view message) { Write(LogLevel::Info, message); }
-void Debug::LogDebug(std::string_view message) { Write(LogLevel::Debug, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
+void Debug::Log(std::string_view message) {
+  Write(LogLevel::Info, message);
+}
+void Debug::LogDebug(std::string_view message) {
+  Write(LogLevel::Debug, message);
+}
+void Debug::LogWarning(std::string_view message) {
+  Write(LogLevel::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+  Write(LogLevel::Error, message);
+}
 
 void Debug::AttachSink(LogSink* sink) {
   auto& sinks = State().sinks;
@@ -65,7 +84,11 @@ void Debug::DetachSink(LogSink* sink) {
   sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-void Debug::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
-void Debug::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
+void Debug::SetConsoleLevel(LogLevel level) {
+  State().consoleLevel = level;
+}
+void Debug::SetConsoleEnabled(bool enabled) {
+  State().consoleEnabled = enabled;
+}
 
 }  // namespace burrow

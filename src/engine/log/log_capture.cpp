@@ -4,8 +4,12 @@
 
 namespace burrow {
 
-LogCapture::LogCapture() { Debug::AttachSink(this); }
-LogCapture::~LogCapture() { Debug::DetachSink(this); }
+LogCapture::LogCapture() {
+  Debug::AttachSink(this);
+}
+LogCapture::~LogCapture() {
+  Debug::DetachSink(this);
+}
 
 void LogCapture::Receive(LogLevel level, std::string_view message) {
   _entries.push_back({level, std::string(message)});
@@ -26,8 +30,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view text) const {
 }
 
 size_t LogCapture::Count(LogLevel level) const {
-  return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(),
-                                           [&](const LogEntry& e) { return e.level == level; }));
+  return static_cast<size_t>(
+      std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) { return e.level == level; }));
 }
 
 }  // namespace burrow

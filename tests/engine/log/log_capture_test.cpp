@@ -24,3 +24,19 @@ TEST(LogCaptureTest, RecordsLevelAndTextUntilDestroyed) {
 
 }  // namespace
 }  // namespace burrow
+
+#include "engine/log/rich_text.hpp"
+
+namespace burrow {
+namespace {
+
+TEST(RichTextTest, ColourTagsBecomeEscapesOnATerminalAndVanishElsewhere) {
+  const std::string message = "<color=yellow>LevelController: configs init in 3 ms</color> a<b <b>bold</b>";
+  EXPECT_EQ(RichTextForConsole(message, false), "LevelController: configs init in 3 ms a<b bold");
+  EXPECT_EQ(RichTextForConsole(message, true),
+            "\x1b[33mLevelController: configs init in 3 ms\x1b[39m a<b bold");
+  EXPECT_EQ(RichTextForConsole("x < y", false), "x < y");
+}
+
+}  // namespace
+}  // namespace burrow
