@@ -1,0 +1,44 @@
+#include "game/saves/save_record.hpp"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+namespace burrow::save_detail {
+
+double ShortestFloat(float value) {
+  if (!std::isfinite(value)) return static_cast<double>(value);
+  char digits[32];
+  // fmt prints the shortest text that reads back as this float; as a double that text reads back
+  // as the same float again.
+  const auto end = fmt::format_to(digits, "{}", value);
+  double shortest = static_cast<double>(value);
+  std::from_chars(digits, end, shortest);
+  return shortest;
+}
+
+std::string Dump(const Json& json) {
+  // Texts that are not valid UTF-8 (an id typed into a table) get replacement characters rather
+  // than failing the save.
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string MemberPath(std::string_view path, std::string_view member) {
+  if (path.empty()) return std::string(member);
+  return fmt::format("{}.{}", path, member);
+}
+
+std::string ElementPath(std::string_view path, size_t index) {
+  return fmt::format("{}[{}]", path, index);
+}
+
+std::optional<Json> Parse(std::string_view text, std::string& error) {
+  Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) {
+    error = "the text is not valid JSON";
+    return std::nullopt;
+  }
+  return json;
+}
+
+}  // namespace burrow::save_detail

@@ -1,0 +1,101 @@
+#include "game/saves/save_system.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/log/debug.hpp"
+
+namespace burrow {
+namespace {
+
+// How many numbered ".corrupt" copies one key may collect before it is simply left alone.
+constexpr int MAX_CORRUPT_COPIES = 9;
+
+}  // namespace
+
+SaveSystem::SaveSystem(std::unique_ptr<IStorage> storage, bool logsEnabled)
+    : _storage(std::move(storage)), _logsEnabled(logsEnabled) {}
+
+const std::string& SaveSystem::RecordKey(std::string_view saveKey, std::string_view id) {
+  _keyBuilder.assign(saveKey).append("_").append(id);
+  return _keyBuilder;
+}
+
+void SaveSystem::Store(const std::string& key, const std::string& text, std::string_view logPrefix) {
+  if (_storage == nullptr) return;
+  if (_protectedKeys.contains(key)) return;  // logged when the key was protected
+  const StorageResult written = _storage->SaveFile(key, text);
+  if (!written) {
+    Debug::LogErrorF(
+        "SaveSystem: could not save {0}: {1}. The game goes on and saves it again at its next change.", key,
+        written.error);
+    return;
+  }
+  if (_logsEnabled) Debug::Log(fmt::format("{}{}, to {}", logPrefix, text, key));
+}
+
+std::optional<std::string> SaveSystem::Load(const std::string& key) {
+  if (_storage == nullptr) return std::nullopt;
+  TextReadResult read = _storage->LoadFile(key);
+  if (_logsEnabled) Debug::Log(fmt::format("Loading! {}, from {}", read.value.value_or(std::string()), key));
+  if (read.notFound) return std::nullopt;
+  if (!read.value) {
+    Debug::LogErrorF("SaveSystem: the saved record {0} cannot be read: {1}. Starting from defaults.", key,
+                     read.error);
+    Protect(key);
+    return std::nullopt;
+  }
+  if (read.value->empty()) return std::nullopt;
+  return std::move(read.value);
+}
+
+void SaveSystem::KeepCorrupt(const std::string& key, const std::string& text, const std::string& reason) {
+  // Find a free copy name; an identical copy kept on an earlier start is reused.
+  for (int copy = 1; copy <= MAX_CORRUPT_COPIES; ++copy) {
+    std::string aside = key + std::string(CORRUPT_SUFFIX);
+    if (copy > 1) aside += fmt::format(".{}", copy);
+    const TextReadResult existing = _storage->LoadFile(aside);
+    if (existing.value && *existing.value == text) {
+      Debug::LogErrorF(
+          "SaveSystem: the saved record {0} is unreadable ({1}); starting from defaults, it is kept as {2}.",
+          key, reason, aside);
+      return;
+    }
+    if (!existing.notFound) continue;
+    if (const StorageResult kept = _storage->SaveFile(aside, text); !kept) {
+      Debug::LogErrorF("SaveSystem: the saved record {0} is unreadable ({1}) and cannot be kept aside: {2}.",
+                       key, reason, kept.error);
+      Protect(key);
+      return;
+    }
+    Debug::LogErrorF(
+        "SaveSystem: the saved record {0} is unreadable ({1}); starting from defaults, it is kept as {2}.",
+        key, reason, aside);
+    return;
+  }
+  Debug::LogErrorF("SaveSystem: the saved record {0} is unreadable ({1}) and all its copies are taken.", key,
+                   reason);
+  Protect(key);
+}
+
+void SaveSystem::Protect(const std::string& key) {
+  if (!_protectedKeys.insert(key).second) return;
+  Debug::LogErrorF("SaveSystem: {0} is left as it is and not saved again in this run, so it is not lost.",
+                   key);
+}
+
+void SaveSystem::DeleteAll() {
+  _deleted = true;
+  if (_storage == nullptr) return;
+  if (const StorageResult deleted = _storage->DeleteAll(); !deleted) {
+    Debug::LogErrorF("SaveSystem: could not delete the saves: {0}", deleted.error);
+  }
+}
+
+SaveCheatGroup SaveSystem::PrepareCheats() {
+  SaveCheatGroup group{"Save Cheats", {}};
+  group.entries.push_back(
+      SaveCheatEntry{"Clear Save", "Clears your save file, be careful though!", [this] { DeleteAll(); }});
+  return group;
+}
+
+}  // namespace burrow
