@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <utility>
+
+#include "game/saves/save_record.hpp"
 
 namespace burrow {
 
@@ -23,8 +26,13 @@ class InventoryEntry {
 
   friend bool operator==(const InventoryEntry&, const InventoryEntry&) = default;
 
+  // The members an entry is saved with inside a record (a price's remainder).
+  static constexpr auto Members() {
+    return std::tuple{JsonMember{"_objectType", &InventoryEntry::_objectType},
+                      JsonMember{"_amount", &InventoryEntry::_amount}};
+  }
+
  private:
-  // Persisted members when an entry is part of a save record: "_objectType", "_amount".
   std::string _objectType;
   int32_t _amount = 0;
 };
