@@ -1,0 +1,26 @@
+#pragma once
+// A box turned with the object: size (full edge lengths) in local units, each axis scaled by the
+// matching axis of the object's lossy scale.
+
+#include <glm/vec3.hpp>
+
+#include "engine/collision/collider.hpp"
+
+namespace burrow {
+
+class BoxCollider final : public Collider {
+ public:
+  explicit BoxCollider(const glm::vec3& size = glm::vec3(1.0f)) : _size(size) {}
+
+  const glm::vec3& size() const { return _size; }
+  // Local units; any edge zero or negative makes the collider degenerate (reported, ignored).
+  void setSize(const glm::vec3& size);
+
+ private:
+  bool BuildWorldShape(collision::WorldShape& out) const override;
+  std::string_view TypeName() const override { return "BoxCollider"; }
+
+  glm::vec3 _size;
+};
+
+}  // namespace burrow

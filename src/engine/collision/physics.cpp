@@ -1,0 +1,390 @@
+#include "engine/collision/physics.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/engine.hpp"
+#include "engine/log/debug.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/ref.hpp"
+
+namespace burrow {
+namespace {
+
+bool Finite(const glm::vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool ValidLayer(int layer) {
+  return layer >= 0 && layer < LayerNames::kCount;
+}
+
+uint64_t PairKey(uint32_t first, uint32_t second) {
+  return (static_cast<uint64_t>(first) << 32) | second;
+}
+
+}  // namespace
+
+Physics::Physics() {
+  std::fill(std::begin(_layerCollides), std::end(_layerCollides), kAllLayers);
+}
+
+Physics::~Physics() {
+  for (Collider* collider : _colliders) {
+    collider->_world = nullptr;
+    collider->_serial = 0;
+  }
+}
+
+Physics& Physics::Get(Engine& engine) {
+  if (Physics* physics = engine.GetService<Physics>()) return *physics;
+  return engine.AddService<Physics>();
+}
+
+// --- settings ---------------------------------------------------------------------------------------
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  if (!ValidLayer(layer1) || !ValidLayer(layer2)) {
+    Debug::LogWarningF("Layer collision {0} / {1} refused: layers are numbered 0 to 31.", layer1, layer2);
+    return;
+  }
+  const uint32_t bit1 = 1u << layer1;
+  const uint32_t bit2 = 1u << layer2;
+  if (ignore) {
+    _layerCollides[layer1] &= ~bit2;
+    _layerCollides[layer2] &= ~bit1;
+  } else {
+    _layerCollides[layer1] |= bit2;
+    _layerCollides[layer2] |= bit1;
+  }
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) const {
+  if (!ValidLayer(layer1) || !ValidLayer(layer2)) return false;
+  return (_layerCollides[layer1] & (1u << layer2)) == 0;
+}
+
+void Physics::setCellSize(float cellSize) {
+  if (!(cellSize > 0.0f) || !std::isfinite(cellSize)) {
+    Debug::LogWarningF("Collision cell size {0} refused: it must be a positive number; keeping {1}.",
+                       cellSize, _cellSize);
+    return;
+  }
+  _cellSize = cellSize;
+  _dirty = true;
+}
+
+// --- membership -------------------------------------------------------------------------------------
+
+void Physics::Register(Collider& collider) {
+  if (collider._world != nullptr || _quitting) return;
+  if (_nextSerial == 0) _nextSerial = 1;
+  collider._world = this;
+  collider._serial = _nextSerial++;
+  _colliders.push_back(&collider);
+  _dirty = true;
+}
+
+void Physics::Forget(Collider& collider) {
+  const auto it = std::lower_bound(_colliders.begin(), _colliders.end(), collider._serial,
+                                   [](const Collider* c, uint32_t serial) { return c->_serial < serial; });
+  if (it != _colliders.end() && *it == &collider) _colliders.erase(it);
+  collider._world = nullptr;
+  collider._serial = 0;
+  _dirty = true;
+  std::erase_if(_contacts, [&](const Contact& c) { return c.a == &collider || c.b == &collider; });
+  for (Message& m : _messages) {
+    if (m.a == &collider || m.b == &collider) m.done = true;
+  }
+}
+
+void Physics::Unregister(Collider& collider) {
+  if (collider._world != this) return;
+  struct Owed {
+    uint64_t key;
+    Ref<Collider> a;
+    Ref<Collider> b;
+  };
+  std::vector<Owed> owed;
+  for (const Contact& c : _contacts) {
+    if ((c.a == &collider || c.b == &collider) && c.entered) owed.push_back({c.key, c.a, c.b});
+  }
+  if (_dispatching) {
+    // Pairs that stopped touching this step and are still waiting for their exit.
+    for (const Message& m : _messages) {
+      if (!m.done && m.phase == Phase::Exit && (m.a == &collider || m.b == &collider)) {
+        owed.push_back({m.key, m.a, m.b});
+      }
+    }
+  }
+  Forget(collider);
+  if (_quitting) return;
+  std::sort(owed.begin(), owed.end(), [](const Owed& x, const Owed& y) { return x.key < y.key; });
+  for (const Owed& o : owed) {
+    Collider* a = o.a.Get();
+    Collider* b = o.b.Get();
+    if (a != nullptr && b != nullptr) Deliver(Phase::Exit, o.key, *a, *b, true);
+  }
+}
+
+// --- the world as taken -----------------------------------------------------------------------------
+
+void Physics::Rebuild() {
+  _boxes.clear();
+  _shapes.clear();
+  _info.clear();
+  _proxyColliders.clear();
+  _proxyObjects.clear();
+  _triggerProxies.clear();
+  for (Collider* collider : _colliders) {
+    collision::WorldShape shape;
+    if (!collider->BuildWorldShape(shape)) {
+      if (!collider->_degenerateReported) {
+        collider->_degenerateReported = true;
+        Debug::LogWarningF("{0} on '{1}' has a zero or negative size; collision ignores it.",
+                           collider->TypeName(), collider->gameObject().name());
+      }
+      continue;
+    }
+    collider->_degenerateReported = false;
+    const auto index = static_cast<uint32_t>(_boxes.size());
+    const GameObject& object = collider->gameObject();
+    _boxes.push_back(collision::ComputeAabb(shape));
+    _shapes.push_back(shape);
+    _info.push_back(ProxyInfo{static_cast<uint8_t>(object.layer()), collider->isTrigger()});
+    _proxyColliders.push_back(collider);
+    _proxyObjects.push_back(&object);
+    if (collider->isTrigger()) _triggerProxies.push_back(index);
+  }
+  _hash.Build(_boxes, _cellSize);
+  _dirty = false;
+}
+
+void Physics::SyncTransforms() {
+  Rebuild();
+}
+
+// --- the physics step -------------------------------------------------------------------------------
+
+void Physics::FindTouchingPairs() {
+  _touching.clear();
+  for (const uint32_t i : _triggerProxies) {
+    const collision::Aabb box = _boxes[i];
+    const uint32_t collides = _layerCollides[_info[i].layer];
+    const GameObject* object = _proxyObjects[i];
+    _hash.ForEachCandidate(box, [&](uint32_t j) {
+      if (j == i) return;
+      const ProxyInfo& other = _info[j];
+      if (other.trigger && j < i) return;  // two triggers: found once, from the first
+      if ((collides & (1u << other.layer)) == 0) return;
+      if (!collision::AabbOverlap(box, _boxes[j])) return;
+      if (_proxyObjects[j] == object) return;
+      if (!collision::Overlaps(_shapes[i], _shapes[j])) return;
+      // Proxies are in serial order, so the lower index joined first.
+      Collider* first = _proxyColliders[std::min(i, j)];
+      Collider* second = _proxyColliders[std::max(i, j)];
+      _touching.push_back(Contact{PairKey(first->_serial, second->_serial), first, second, false});
+    });
+  }
+  std::sort(_touching.begin(), _touching.end(),
+            [](const Contact& x, const Contact& y) { return x.key < y.key; });
+}
+
+void Physics::OnFixedStep(Engine&) {
+  if (_quitting || _dispatching) return;
+  Rebuild();
+  FindTouchingPairs();
+
+  _merged.clear();
+  _messages.clear();
+  size_t i = 0;
+  size_t j = 0;
+  while (i < _contacts.size() || j < _touching.size()) {
+    if (j == _touching.size() || (i < _contacts.size() && _contacts[i].key < _touching[j].key)) {
+      const Contact& gone = _contacts[i++];
+      if (gone.entered) _messages.push_back(Message{gone.key, gone.a, gone.b, Phase::Exit, false});
+    } else if (i == _contacts.size() || _touching[j].key < _contacts[i].key) {
+      const Contact& fresh = _touching[j++];
+      _merged.push_back(fresh);
+      _messages.push_back(Message{fresh.key, fresh.a, fresh.b, Phase::Enter, false});
+    } else {
+      const Contact& kept = _contacts[i++];
+      ++j;
+      _merged.push_back(kept);
+      _messages.push_back(
+          Message{kept.key, kept.a, kept.b, kept.entered ? Phase::Stay : Phase::Enter, false});
+    }
+  }
+  _contacts.swap(_merged);
+  Dispatch();
+}
+
+void Physics::Dispatch() {
+  // Handlers may disable, destroy or create colliders while messages go out: every message is
+  // checked against the contacts as they are when its turn comes.
+  _dispatching = true;
+  for (size_t k = 0; k < _messages.size(); ++k) {
+    if (_messages[k].done) continue;
+    _messages[k].done = true;
+    const Message message = _messages[k];
+    if (message.phase == Phase::Exit) {
+      // Still owed: had either side left, its exit would have gone out then.
+      Deliver(Phase::Exit, message.key, *message.a, *message.b, false);
+      continue;
+    }
+    Contact* contact = FindContact(message.key);
+    if (contact == nullptr) continue;
+    if (message.phase == Phase::Enter) {
+      if (contact->entered) continue;
+      contact->entered = true;
+    } else if (!contact->entered) {
+      continue;
+    }
+    Collider& a = *contact->a;
+    Collider& b = *contact->b;
+    Deliver(message.phase, message.key, a, b, false);
+  }
+  _messages.clear();
+  _dispatching = false;
+}
+
+Physics::Contact* Physics::FindContact(uint64_t key) {
+  const auto it = std::lower_bound(_contacts.begin(), _contacts.end(), key,
+                                   [](const Contact& c, uint64_t k) { return c.key < k; });
+  return it != _contacts.end() && it->key == key ? &*it : nullptr;
+}
+
+void Physics::OnQuit(Engine&) {
+  _quitting = true;
+  _contacts.clear();
+  for (Message& m : _messages) m.done = true;
+}
+
+void Physics::Deliver(Phase phase, uint64_t key, Collider& a, Collider& b, bool leaving) {
+  const Ref<Collider> first(&a);
+  const Ref<Collider> second(&b);
+  SendTo(a.gameObject(), phase, key, b, leaving);
+  Collider* firstAlive = first.Get();
+  Collider* secondAlive = second.Get();
+  if (firstAlive == nullptr || secondAlive == nullptr) return;
+  SendTo(secondAlive->gameObject(), phase, key, *firstAlive, leaving);
+}
+
+void Physics::SendTo(GameObject& object, Phase phase, uint64_t key, Collider& other, bool leaving) {
+  const Ref<GameObject> target(&object);
+  const Ref<Collider> otherRef(&other);
+  const size_t count = object.components().size();  // components added meanwhile wait for the next step
+  for (size_t i = 0; i < count; ++i) {
+    GameObject* alive = target.Get();
+    Collider* otherAlive = otherRef.Get();
+    if (alive == nullptr || otherAlive == nullptr) return;
+    // An object on its way out has had its OnDisable: it hears no more about what it leaves.
+    if (leaving && alive->IsDestroying()) return;
+    const auto& components = alive->components();
+    if (i >= components.size()) return;
+    auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+    if (behaviour == nullptr || dynamic_cast<Collider*>(behaviour) != nullptr) continue;
+    if (!behaviour->isActiveAndEnabled()) continue;
+    // An earlier handler may have ended the contact (its exit has gone out then).
+    if (phase != Phase::Exit && FindContact(key) == nullptr) return;
+    switch (phase) {
+      case Phase::Enter:
+        BehaviourMessages::TriggerEnter(*behaviour, *otherAlive);
+        break;
+      case Phase::Stay:
+        BehaviourMessages::TriggerStay(*behaviour, *otherAlive);
+        break;
+      case Phase::Exit:
+        BehaviourMessages::TriggerExit(*behaviour, *otherAlive);
+        break;
+    }
+  }
+}
+
+// --- queries ----------------------------------------------------------------------------------------
+
+bool Physics::HitsTriggers(QueryTriggerInteraction triggers) const {
+  switch (triggers) {
+    case QueryTriggerInteraction::Ignore:
+      return false;
+    case QueryTriggerInteraction::Collide:
+      return true;
+    case QueryTriggerInteraction::UseGlobal:
+      break;
+  }
+  return _queriesHitTriggers;
+}
+
+int Physics::Overlap(const collision::WorldShape& query, uint32_t layerMask, QueryTriggerInteraction triggers,
+                     std::vector<Collider*>& results) {
+  EnsureFresh();
+  const bool hitTriggers = HitsTriggers(triggers);
+  const collision::Aabb region = collision::ComputeAabb(query);
+  _found.clear();
+  _hash.ForEachCandidate(region, [&](uint32_t j) {
+    const ProxyInfo& info = _info[j];
+    if ((layerMask & (1u << info.layer)) == 0) return;
+    if (info.trigger && !hitTriggers) return;
+    if (!collision::AabbOverlap(region, _boxes[j])) return;
+    if (!collision::Overlaps(query, _shapes[j])) return;
+    _found.push_back(j);
+  });
+  std::sort(_found.begin(), _found.end());
+  for (const uint32_t j : _found) results.push_back(_proxyColliders[j]);
+  return static_cast<int>(results.size());
+}
+
+int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
+                           std::vector<Collider*>& results, QueryTriggerInteraction triggers) {
+  results.clear();
+  if (!(radius >= 0.0f) || !std::isfinite(radius) || !Finite(center)) return 0;
+  return Overlap(collision::WorldShape::Sphere(center, radius), layerMask, triggers, results);
+}
+
+int Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,
+                        uint32_t layerMask, std::vector<Collider*>& results,
+                        QueryTriggerInteraction triggers) {
+  results.clear();
+  const float norm = glm::dot(orientation, orientation);
+  if (!glm::all(glm::greaterThanEqual(halfExtents, glm::vec3(0.0f))) || !Finite(halfExtents) ||
+      !Finite(center) || !(norm > 1e-12f) || !std::isfinite(norm)) {
+    return 0;
+  }
+  return Overlap(collision::WorldShape::Box(center, orientation, halfExtents), layerMask, triggers, results);
+}
+
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                      uint32_t layerMask, RaycastHit& hit, QueryTriggerInteraction triggers) {
+  const float length = glm::length(direction);
+  if (!(length > 0.0f) || !std::isfinite(length) || !Finite(origin) || !(maxDistance >= 0.0f)) return false;
+  const glm::vec3 dir = direction / length;
+  EnsureFresh();
+  const bool hitTriggers = HitsTriggers(triggers);
+  constexpr uint32_t kNone = 0xFFFFFFFFu;
+  float best = maxDistance;
+  uint32_t bestIndex = kNone;
+  glm::vec3 bestNormal(0.0f);
+  _hash.ForEachAlongRay(origin, dir, maxDistance, best, [&](uint32_t j) {
+    const ProxyInfo& info = _info[j];
+    if ((layerMask & (1u << info.layer)) == 0) return;
+    if (info.trigger && !hitTriggers) return;
+    float distance = 0.0f;
+    glm::vec3 normal(0.0f);
+    if (!collision::RaycastShape(_shapes[j], origin, dir, best, distance, normal)) return;
+    if (bestIndex == kNone || distance < best || (distance == best && j < bestIndex)) {
+      best = distance;
+      bestIndex = j;
+      bestNormal = normal;
+    }
+  });
+  if (bestIndex == kNone) return false;
+  hit.point = origin + dir * best;
+  hit.normal = bestNormal;
+  hit.distance = best;
+  hit.collider = _proxyColliders[bestIndex];
+  return true;
+}
+
+}  // namespace burrow

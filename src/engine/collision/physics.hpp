@@ -1,0 +1,185 @@
+#pragma once
+// Collision for one running game: the colliders that are live, the trigger contacts between them and
+// the shape queries game code asks for. One per engine (Physics::Get), run by the engine after the
+// behaviours' FixedUpdate of every physics step.
+//
+// Trigger contacts: a pair of colliders counts when at least one of them is a trigger (two solid
+// colliders never report anything: there are no rigid bodies to push apart), they sit on different
+// objects and their layers collide. Every step each touching pair is told once: OnTriggerEnter on
+// the step it starts touching, OnTriggerStay on every later step it still touches, OnTriggerExit on
+// the step it stops, or at once when either side is disabled, deactivated or destroyed. Each message
+// goes to every enabled behaviour of both objects, with the other collider. Messages of one step go
+// out pair by pair in a fixed order (by the order the colliders joined), so runs repeat exactly.
+//
+// Queries work on the world as of the last physics step: shapes, positions and layers are taken when
+// a step runs; colliders joining or leaving, or changing size, are picked up by the next query.
+// SyncTransforms() retakes everything at once (after moving objects by hand, for instance).
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/collision/collider.hpp"
+#include "engine/collision/collision_geometry.hpp"
+#include "engine/collision/layer_names.hpp"
+#include "engine/collision/spatial_hash.hpp"
+#include "engine/core/engine_service.hpp"
+
+namespace burrow {
+
+class Engine;
+class GameObject;
+
+// Whether a query finds trigger colliders: as set by Physics::queriesHitTriggers, never, or always.
+enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
+
+struct RaycastHit {
+  glm::vec3 point{0.0f};         // where the ray enters the collider
+  glm::vec3 normal{0.0f};        // outward surface normal there, unit length
+  float distance = 0.0f;         // from the ray's origin, world units
+  Collider* collider = nullptr;  // valid until the collider is destroyed
+};
+
+class Physics final : public EngineService {
+ public:
+  static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+  static constexpr uint32_t kIgnoreRaycastLayer = 1u << LayerNames::kIgnoreRaycast;
+  // Every layer but "Ignore Raycast": what a ray cast sees unless told otherwise.
+  static constexpr uint32_t kDefaultRaycastLayers = ~kIgnoreRaycastLayer;
+  static constexpr float kDefaultCellSize = 4.0f;
+  static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+  Physics();
+  ~Physics() override;
+  Physics(const Physics&) = delete;
+  Physics& operator=(const Physics&) = delete;
+
+  // The engine's physics, added on first use. Best added while the level starts, before colliders.
+  static Physics& Get(Engine& engine);
+
+  // Late in every hook, so adding it from inside another service's hook disturbs nobody.
+  int Order() const override { return 1000; }
+  // The physics step: takes the world as it stands and sends the trigger messages.
+  void OnFixedStep(Engine& engine) override;
+  // Once the game quits, colliders leave quietly (no exits during teardown).
+  void OnQuit(Engine& engine) override;
+
+  // Layer names (project settings) and the layer collision matrix for triggers. Layers outside
+  // 0..31 are refused with a warning. Queries ignore the matrix: they use their own masks.
+  LayerNames& layers() { return _layers; }
+  const LayerNames& layers() const { return _layers; }
+  void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+
+  // Edge of a broad-phase cell in world units (default 4): about the size of the common colliders
+  // and query radii. Must be positive and finite; anything else is refused with a warning.
+  float cellSize() const { return _cellSize; }
+  void setCellSize(float cellSize);
+
+  // Whether queries with QueryTriggerInteraction::UseGlobal find triggers (default true).
+  bool queriesHitTriggers() const { return _queriesHitTriggers; }
+  void setQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
+
+  // Colliders whose shape shares a point with the sphere (touching counts), on a layer in the mask.
+  // `results` is cleared and filled (its storage is reused), in the order the colliders joined; the
+  // count is returned. A negative or non-finite radius finds nothing; zero finds what holds the point.
+  int OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
+                    std::vector<Collider*>& results,
+                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // The same for a box of the given half sizes turned by `orientation`. Negative half sizes find
+  // nothing.
+  int OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,
+                 uint32_t layerMask, std::vector<Collider*>& results,
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // The nearest collider a ray enters within maxDistance (inclusive), on a layer in the mask; equal
+  // distances go to the collider that joined first. Triggers are passed through unless asked for;
+  // colliders the ray starts inside are not hit. `direction` need not be unit length; a zero
+  // direction or a negative distance hits nothing. `hit` is written only on a hit.
+  bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, uint32_t layerMask,
+               RaycastHit& hit, QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+  bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+               float maxDistance = kInfinity, uint32_t layerMask = kDefaultRaycastLayers) {
+    return Raycast(origin, direction, maxDistance, layerMask, hit);
+  }
+
+  // Retakes every collider's shape, position and layer now.
+  void SyncTransforms();
+
+  // Colliders in the world (live ones, degenerate included) and trigger pairs touching right now.
+  size_t colliderCount() const { return _colliders.size(); }
+  size_t contactCount() const { return _contacts.size(); }
+
+ private:
+  friend class Collider;
+
+  enum class Phase : uint8_t { Enter, Stay, Exit };
+  struct Contact {
+    uint64_t key;  // (first collider's serial << 32) | second's; the order messages go out in
+    Collider* a;   // the collider that joined first
+    Collider* b;
+    bool entered;  // OnTriggerEnter went out; only then is an exit owed
+  };
+  struct Message {
+    uint64_t key;
+    Collider* a;
+    Collider* b;
+    Phase phase;
+    bool done;
+  };
+  struct ProxyInfo {
+    uint8_t layer;
+    bool trigger;
+  };
+
+  // Collider membership, from its OnEnable / OnDisable / destructor.
+  void Register(Collider& collider);
+  void Unregister(Collider& collider);
+  void Forget(Collider& collider);
+  void MarkDirty() { _dirty = true; }
+
+  void Rebuild();
+  void EnsureFresh() {
+    if (_dirty) Rebuild();
+  }
+  void FindTouchingPairs();
+  void Dispatch();
+  int Overlap(const collision::WorldShape& query, uint32_t layerMask, QueryTriggerInteraction triggers,
+              std::vector<Collider*>& results);
+  bool HitsTriggers(QueryTriggerInteraction triggers) const;
+  Contact* FindContact(uint64_t key);
+  // Sends one message to both sides (a's object first); `leaving` marks exits forced by a collider
+  // going away. Enter and stay stop short when a handler has meanwhile ended the contact.
+  void Deliver(Phase phase, uint64_t key, Collider& a, Collider& b, bool leaving);
+  void SendTo(GameObject& object, Phase phase, uint64_t key, Collider& other, bool leaving);
+
+  LayerNames _layers;
+  uint32_t _layerCollides[LayerNames::kCount];  // bit j of entry i: layers i and j make contacts
+  float _cellSize = kDefaultCellSize;
+  bool _queriesHitTriggers = true;
+  bool _quitting = false;
+  bool _dirty = true;
+  bool _dispatching = false;
+  uint32_t _nextSerial = 1;
+
+  std::vector<Collider*> _colliders;  // live colliders, by serial
+
+  // The world as last taken, one proxy per non-degenerate collider, in serial order.
+  std::vector<collision::Aabb> _boxes;
+  std::vector<collision::WorldShape> _shapes;
+  std::vector<ProxyInfo> _info;
+  std::vector<Collider*> _proxyColliders;
+  std::vector<const GameObject*> _proxyObjects;
+  std::vector<uint32_t> _triggerProxies;
+  SpatialHash _hash;
+
+  std::vector<Contact> _contacts;  // touching trigger pairs, by key
+  std::vector<Contact> _touching;  // step scratch
+  std::vector<Contact> _merged;    // step scratch
+  std::vector<Message> _messages;  // the step's messages, by key
+  std::vector<uint32_t> _found;    // query scratch
+};
+
+}  // namespace burrow

@@ -1,0 +1,23 @@
+#pragma once
+// A ball: radius in local units, scaled by the largest axis of the object's lossy scale.
+
+#include "engine/collision/collider.hpp"
+
+namespace burrow {
+
+class SphereCollider final : public Collider {
+ public:
+  explicit SphereCollider(float radius = 0.5f) : _radius(radius) {}
+
+  float radius() const { return _radius; }
+  // Local units; zero or negative makes the collider degenerate (reported, ignored).
+  void setRadius(float radius);
+
+ private:
+  bool BuildWorldShape(collision::WorldShape& out) const override;
+  std::string_view TypeName() const override { return "SphereCollider"; }
+
+  float _radius;
+};
+
+}  // namespace burrow
