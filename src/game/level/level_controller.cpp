@@ -6,6 +6,8 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/storage/persistent_data.hpp"
+#include "game/time/time_controller.hpp"
+#include "game/time/time_system.hpp"
 
 namespace burrow {
 
@@ -33,6 +35,12 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   auto context = std::make_unique<Context>();
   // Systems, in the game's order (this is also the order of every lifecycle pass and of the frame
   // dispatch).
+  // 2
+  if (TimeController* timeController = _timeController.Get()) {
+    context->Add(std::make_unique<TimeSystem>(*timeController));
+  } else {
+    Debug::LogError("LevelController: the scene has no TimeController; game time callbacks are off");
+  }
 
   context->Initialize();
   Debug::LogF("<color=yellow>LevelController: injections init in {0} ms</color>",
