@@ -1,0 +1,41 @@
+// One engine frame with many behaviours that do nothing: the fixed cost of the frame loop per
+// behaviour (passes, execution order, liveness checks).
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/log/debug.hpp"
+
+namespace burrow {
+namespace {
+
+class Idle final : public Behaviour {
+ protected:
+  void Update() override { benchmark::ClobberMemory(); }
+};
+
+void BM_FrameOfIdleBehaviours(benchmark::State& state) {
+  Debug::SetConsoleEnabled(false);
+  Engine engine;
+  const auto count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) engine.scene().CreateGameObject("idle").AddComponent<Idle>();
+  engine.Tick(1.0f / 60.0f);  // everything has started
+  for (auto _ : state) engine.Tick(1.0f / 60.0f);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FrameOfIdleBehaviours)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_CreateAndDestroyObject(benchmark::State& state) {
+  Debug::SetConsoleEnabled(false);
+  Engine engine;
+  for (auto _ : state) {
+    GameObject& go = engine.scene().CreateGameObject("temp");
+    go.AddComponent<Idle>();
+    engine.scene().Destroy(go);
+    engine.scene().FlushDestroyed();
+  }
+}
+BENCHMARK(BM_CreateAndDestroyObject);
+
+}  // namespace
+}  // namespace burrow
