@@ -11,6 +11,10 @@ namespace burrow {
 
 ResourcesSystem::ResourcesSystem(ConfigTable<ResourceEntryConfig> config) : _config(std::move(config)) {}
 
+void ResourcesSystem::Inject(Injector& in) {
+  in(_saveSystem);
+}
+
 void ResourcesSystem::OnInit() {
   LoadLimits();
 

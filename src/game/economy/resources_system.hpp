@@ -37,7 +37,7 @@ class ResourcesSystem final : public BaseSystem {
 
   explicit ResourcesSystem(ConfigTable<ResourceEntryConfig> config);
 
-  void Inject(Injector& in) override { in(_saveSystem); }
+  void Inject(Injector& in) override;
 
   // Sum of every amount the hero carries.
   IObservableValue<int32_t>& CargoSize() { return _cargoSize; }
