@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <thread>
 
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
@@ -30,16 +32,20 @@ constexpr int kMaxTileBits = 14;
 constexpr int kRefBits = 22;
 
 // Recast reports its own failures through the context; they surface in the game's log.
+// Tiles may be voxelised on worker threads: messages are collected and logged by the caller.
 class BuildContext final : public rcContext {
  public:
-  BuildContext() : rcContext(true) {}
+  explicit BuildContext(std::vector<std::string>& errors) : rcContext(true), _errors(errors) {}
 
  protected:
   void doLog(const rcLogCategory category, const char* msg, const int len) override {
     if (category == RC_LOG_ERROR) {
-      Debug::LogErrorF("Navigation mesh build: {0}", std::string(msg, static_cast<size_t>(std::max(len, 0))));
+      _errors.push_back("Navigation mesh build: " + std::string(msg, static_cast<size_t>(std::max(len, 0))));
     }
   }
+
+ private:
+  std::vector<std::string>& _errors;
 };
 
 struct RecastFree {
@@ -62,6 +68,11 @@ int Log2(int v) {
   int r = 0;
   while ((1 << (r + 1)) <= v) ++r;
   return r;
+}
+
+// Heights within this of a polygon's own height belong to it when painting areas and cutting holes.
+float PaintBand(const NavMeshBuildSettings& s) {
+  return std::max(1.5f * s.cellHeight, 0.5f * s.agentClimb);
 }
 
 bool Finite(const glm::vec3& v) {
@@ -152,6 +163,9 @@ void NavMesh::DetourDeleter::operator()(dtNavMesh* mesh) const {
 void NavMesh::DetourDeleter::operator()(dtNavMeshQuery* query) const {
   dtFreeNavMeshQuery(query);
 }
+void NavMesh::DetourDeleter::operator()(unsigned char* data) const {
+  dtFree(data);
+}
 
 NavMesh::~NavMesh() = default;
 
@@ -213,6 +227,17 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavMe
     }
     nav->_surfaces.push_back(std::move(surface));
   }
+  // Rasterising alone settles the area where walkable polygons do not overlap; painting in level
+  // order is needed only where ground of different areas overlaps at the same height.
+  const float band = PaintBand(s);
+  for (size_t i = 0; i < nav->_surfaces.size(); ++i) {
+    Surface& a = nav->_surfaces[i];
+    for (size_t j = 0; j < nav->_surfaces.size() && a.area != 0 && !a.paint; ++j) {
+      const Surface& b = nav->_surfaces[j];
+      if (i == j || b.area == 0 || b.area == a.area || std::abs(a.height - b.height) > 2.0f * band) continue;
+      a.paint = a.bmin.x <= b.bmax.x && a.bmax.x >= b.bmin.x && a.bmin.z <= b.bmax.z && a.bmax.z >= b.bmin.z;
+    }
+  }
   for (size_t i = 0; i < source.blockers.size(); ++i) {
     if (!ValidBox(source.blockers[i])) {
       Debug::LogErrorF("Navigation blocker {0} skipped: needs finite values and a size above zero", i);
@@ -271,13 +296,11 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavMe
     nav->_tilesX = nav->_tilesZ = 0;
     return nav;
   }
-  for (int tz = 0; tz < nav->_tilesZ; ++tz) {
-    for (int tx = 0; tx < nav->_tilesX; ++tx) nav->BuildTile(tx, tz);
-  }
+  nav->BuildAllTiles();
   return nav;
 }
 
-void NavMesh::BuildTile(int tx, int tz) {
+NavMesh::TileData NavMesh::MakeTile(int tx, int tz, std::vector<std::string>& errors) const {
   const NavMeshBuildSettings& s = _settings;
   const float cs = s.cellSize, ch = s.cellHeight;
   const float tileWorld = static_cast<float>(s.tileSize) * cs;
@@ -307,22 +330,14 @@ void NavMesh::BuildTile(int tx, int tz) {
   cfg.bmax[1] = _bmax.y;
   cfg.bmax[2] = _bmin.z + static_cast<float>(tz + 1) * tileWorld + static_cast<float>(cfg.borderSize) * cs;
 
-  auto dropTile = [&] {
-    const dtTileRef ref = _mesh->getTileRefAt(tx, tz, 0);
-    if (ref != 0) {
-      _mesh->removeTile(ref, nullptr, nullptr);
-      --_tileCount;
-    }
-  };
   auto overlapsXZ = [&](const glm::vec3& lo, const glm::vec3& hi) {
     return lo.x <= cfg.bmax[0] && hi.x >= cfg.bmin[0] && lo.z <= cfg.bmax[2] && hi.z >= cfg.bmin[2];
   };
 
-  BuildContext ctx;
+  BuildContext ctx(errors);
   RecastPtr<rcHeightfield> hf(rcAllocHeightfield());
   if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cs, ch)) {
-    dropTile();
-    return;
+    return {};
   }
   // Ground is rasterised half a cell low so that a height on the cell grid comes back exactly.
   const float sink = 0.5f * ch;
@@ -339,24 +354,23 @@ void NavMesh::BuildTile(int tx, int tz) {
     }
   }
   if (!any) {
-    dropTile();
-    return;
+    return {};
   }
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
 
   RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
   if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) {
-    dropTile();
-    return;
+    return {};
   }
   hf.reset();
 
   // Paint areas in level order (later polygons win), then cut holes, walls and obstacles.
-  const float band = std::max(1.5f * ch, 0.5f * s.agentClimb);
+  const float band = PaintBand(s);
   for (int pass = 0; pass < 2; ++pass) {
     for (const Surface& surface : _surfaces) {
       const bool hole = surface.area == 0;
-      if (hole != (pass == 1) || !overlapsXZ(surface.bmin, surface.bmax)) continue;
+      if (hole != (pass == 1) || (!hole && !surface.paint) || !overlapsXZ(surface.bmin, surface.bmax))
+        continue;
       for (const Triangle& t : surface.triangles) {
         if (!overlapsXZ(t.bmin, t.bmax)) continue;
         const float verts[9] = {t.a.x, t.a.y, t.a.z, t.b.x, t.b.y, t.b.z, t.c.x, t.c.y, t.c.z};
@@ -385,25 +399,21 @@ void NavMesh::BuildTile(int tx, int tz) {
 
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
       !rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) {
-    dropTile();
-    return;
+    return {};
   }
   RecastPtr<rcContourSet> cset(rcAllocContourSet());
   if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) ||
       cset->nconts == 0) {
-    dropTile();
-    return;
+    return {};
   }
   RecastPtr<rcPolyMesh> pmesh(rcAllocPolyMesh());
   if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh) || pmesh->npolys == 0) {
-    dropTile();
-    return;
+    return {};
   }
   RecastPtr<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
   if (!dmesh ||
       !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
-    dropTile();
-    return;
+    return {};
   }
   // The area id is the area mask; Detour filters on flags, so flags carry the same bits.
   for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i];
@@ -435,25 +445,69 @@ void NavMesh::BuildTile(int tx, int tz) {
 
   const int maxPolys = _mesh->getParams()->maxPolys;
   if (pmesh->npolys > maxPolys) {
-    Debug::LogErrorF("Navigation mesh build: tile ({0}, {1}) has {2} polygons, more than {3}; left out", tx,
-                     tz, pmesh->npolys, maxPolys);
-    dropTile();
-    return;
+    errors.push_back(
+        fmt::format("Navigation mesh build: tile ({0}, {1}) has {2} polygons, more than {3}; left out", tx,
+                    tz, pmesh->npolys, maxPolys));
+    return {};
   }
   unsigned char* data = nullptr;
   int dataSize = 0;
   if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
-    Debug::LogErrorF("Navigation mesh build: tile ({0}, {1}) could not be packed", tx, tz);
-    dropTile();
-    return;
+    errors.push_back(fmt::format("Navigation mesh build: tile ({0}, {1}) could not be packed", tx, tz));
+    return {};
   }
-  dropTile();
-  if (dtStatusFailed(_mesh->addTile(data, dataSize, DT_TILE_FREE_DATA, 0, nullptr))) {
-    dtFree(data);
+  TileData tile;
+  tile.data.reset(data);
+  tile.size = dataSize;
+  return tile;
+}
+
+void NavMesh::InstallTile(int tx, int tz, TileData tile) {
+  const dtTileRef old = _mesh->getTileRefAt(tx, tz, 0);
+  if (old != 0) {
+    _mesh->removeTile(old, nullptr, nullptr);
+    --_tileCount;
+  }
+  if (!tile.data) return;
+  // On success the mesh owns the memory (and frees it with dtFree).
+  if (dtStatusFailed(_mesh->addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
     Debug::LogErrorF("Navigation mesh build: tile ({0}, {1}) could not be added", tx, tz);
     return;
   }
+  tile.data.release();
   ++_tileCount;
+}
+
+void NavMesh::BuildTile(int tx, int tz) {
+  std::vector<std::string> errors;
+  TileData tile = MakeTile(tx, tz, errors);
+  for (const std::string& e : errors) Debug::LogError(e);
+  InstallTile(tx, tz, std::move(tile));
+}
+
+void NavMesh::BuildAllTiles() {
+  // Tiles are independent until they are added to the mesh: voxelise them on several threads,
+  // then add them (and report their errors) in tile order, so the result never depends on timing.
+  const int count = _tilesX * _tilesZ;
+  std::vector<TileData> tiles(static_cast<size_t>(count));
+  std::vector<std::vector<std::string>> errors(static_cast<size_t>(count));
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int i = next++; i < count; i = next++) {
+      tiles[static_cast<size_t>(i)] = MakeTile(i % _tilesX, i / _tilesX, errors[static_cast<size_t>(i)]);
+    }
+  };
+  const int wanted = _settings.buildThreads > 0 ? _settings.buildThreads
+                                                : static_cast<int>(std::thread::hardware_concurrency());
+  const int threads = std::clamp(wanted, 1, std::max(1, std::min(8, count)));
+  std::vector<std::thread> pool;
+  for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  for (int i = 0; i < count; ++i) {
+    for (const std::string& e : errors[static_cast<size_t>(i)]) Debug::LogError(e);
+    InstallTile(i % _tilesX, i / _tilesX, std::move(tiles[static_cast<size_t>(i)]));
+  }
 }
 
 void NavMesh::RebuildTilesUnder(const NavBox& box) {

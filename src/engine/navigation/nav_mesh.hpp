@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -104,14 +105,27 @@ class NavMesh {
     glm::vec3 bmin, bmax;
     float height = 0.0f;
     unsigned char area = 0;  // 0: hole
+    // Overlaps walkable ground of another area at its height, so its area must be painted in order.
+    bool paint = false;
   };
   struct DetourDeleter {
     void operator()(dtNavMesh* mesh) const;
     void operator()(dtNavMeshQuery* query) const;
+    void operator()(unsigned char* data) const;
+  };
+  // One tile's packed Detour data, not yet in the mesh.
+  struct TileData {
+    std::unique_ptr<unsigned char, DetourDeleter> data;
+    int size = 0;
   };
 
   NavMesh() = default;
+  // Voxelises one tile from the source, blockers and carves; touches nothing (safe on threads).
+  TileData MakeTile(int tx, int tz, std::vector<std::string>& errors) const;
+  // Replaces the tile at (tx, tz) with the given data (or removes it when there is none).
+  void InstallTile(int tx, int tz, TileData tile);
   void BuildTile(int tx, int tz);
+  void BuildAllTiles();
   void RebuildTilesUnder(const NavBox& box);
 
   NavMeshBuildSettings _settings;

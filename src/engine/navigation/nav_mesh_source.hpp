@@ -59,6 +59,7 @@ struct NavMeshBuildSettings {
   float cellHeight = 0.1f;      // vertical voxel size, world units (> 0)
   int tileSize = 48;            // tile width in cells (16..200); obstacles rebuild whole tiles
   float maxEdgeLength = 12.0f;  // longest polygon edge along the mesh border, world units
+  int buildThreads = 0;         // threads voxelising tiles at build; 0: one per core, at most 8
 };
 
 }  // namespace burrow

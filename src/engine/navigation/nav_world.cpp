@@ -24,6 +24,8 @@ constexpr int kMaxSlideSteps = 256;
 // Braking plans with part of the acceleration so the crowd's integration can follow the curve.
 constexpr float kBrakingShare = 0.6f;
 constexpr int kFilterSlots = DT_CROWD_MAX_QUERY_FILTER_TYPE;
+// Frames between look-ahead shortcuts of one agent's path (staggered over the agents).
+constexpr std::uint32_t kOptimiseEvery = 4;
 
 int NormalisedMask(int mask) {
   return mask & 0xffff;
@@ -207,7 +209,7 @@ void NavWorld::RebuildCrowd(int capacity) {
   }
   // Avoidance qualities Low, Medium, Good, High: more velocity samples cost more time.
   dtObstacleAvoidanceParams params = *crowd->getObstacleAvoidanceParams(0);
-  const unsigned char samples[4][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+  const unsigned char samples[4][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 2}, {7, 2, 3}};
   for (int q = 0; q < 4; ++q) {
     params.velBias = 0.5f;
     params.adaptiveDivs = samples[q][0];
@@ -235,15 +237,15 @@ void NavWorld::RebuildCrowd(int capacity) {
   }
 }
 
-void NavWorld::ApplyCrowdParams(Agent& agent) {
-  if (agent.crowdIndex < 0) return;
+dtCrowdAgentParams NavWorld::CrowdParams(const Agent& agent) const {
   const NavAgentSettings& s = agent.settings;
   dtCrowdAgentParams p{};
   p.radius = s.radius;
   p.height = s.height;
   p.maxAcceleration = s.acceleration;
   p.maxSpeed = s.speed;
-  p.collisionQueryRange = s.radius * 12.0f;
+  // Neighbours and walls within this range are considered by avoidance.
+  p.collisionQueryRange = s.radius * 4.0f;
   p.pathOptimizationRange = s.radius * 30.0f;
   p.separationWeight = 0.0f;
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
@@ -253,19 +255,18 @@ void NavWorld::ApplyCrowdParams(Agent& agent) {
   }
   p.queryFilterType = static_cast<unsigned char>(agent.filterSlot);
   p.userData = nullptr;
+  return p;
+}
+
+void NavWorld::ApplyCrowdParams(Agent& agent) {
+  if (agent.crowdIndex < 0) return;
+  const dtCrowdAgentParams p = CrowdParams(agent);
   _crowd->updateAgentParameters(agent.crowdIndex, &p);
 }
 
 bool NavWorld::Place(Agent& agent, const glm::vec3& meshPoint) {
   if (!EnsureCrowd()) return false;
-  dtCrowdAgentParams p{};
-  p.radius = agent.settings.radius;
-  p.height = agent.settings.height;
-  p.maxAcceleration = agent.settings.acceleration;
-  p.maxSpeed = agent.settings.speed;
-  p.collisionQueryRange = agent.settings.radius * 12.0f;
-  p.pathOptimizationRange = agent.settings.radius * 30.0f;
-  p.queryFilterType = static_cast<unsigned char>(agent.filterSlot);
+  const dtCrowdAgentParams p = CrowdParams(agent);
   const float pos[3] = {meshPoint.x, meshPoint.y, meshPoint.z};
   int index = _crowd->addAgent(pos, &p);
   if (index < 0) {
@@ -692,15 +693,17 @@ void NavWorld::Update(float deltaSeconds) {
       }
     }
     ag->params.maxSpeed = cap;
-    // Nothing to avoid while standing; the avoidance sampler also wants a speed to work with.
-    if (s.avoidance != AvoidanceQuality::None) {
-      if (cap > 0.01f) {
-        ag->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-      } else {
-        ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
-      }
-    }
+    // Avoidance samples velocities against the neighbours: skipped while standing (nothing to
+    // avoid, and the sampler needs a speed) and while nobody is near.
+    unsigned char flags = ag->params.updateFlags;
+    const bool avoid = s.avoidance != AvoidanceQuality::None && cap > 0.01f && ag->nneis > 0;
+    flags = avoid ? (flags | DT_CROWD_OBSTACLE_AVOIDANCE) : (flags & ~DT_CROWD_OBSTACLE_AVOIDANCE);
+    // Shortcutting the path by a look ahead is worth doing now and then, not every frame.
+    const bool optimise = (static_cast<std::uint32_t>(a.crowdIndex) + _frame) % kOptimiseEvery == 0;
+    flags = optimise ? (flags | DT_CROWD_OPTIMIZE_VIS) : (flags & ~DT_CROWD_OPTIMIZE_VIS);
+    ag->params.updateFlags = static_cast<unsigned char>(flags);
   }
+  ++_frame;
 
   _crowd->update(deltaSeconds, nullptr);
 

@@ -20,6 +20,7 @@
 #include "engine/navigation/nav_mesh.hpp"
 
 class dtCrowd;
+struct dtCrowdAgentParams;
 
 namespace burrow {
 
@@ -116,6 +117,7 @@ class NavWorld {
   bool Place(Agent& agent, const glm::vec3& meshPoint);
   bool TryPlace(Agent& agent, bool report);
   void Unplace(Agent& agent);
+  dtCrowdAgentParams CrowdParams(const Agent& agent) const;
   void ApplyCrowdParams(Agent& agent);
   bool RequestTarget(Agent& agent);
   void SlideTo(Agent& agent, const glm::vec3& meshTarget);
@@ -130,6 +132,7 @@ class NavWorld {
   std::unique_ptr<NavMesh> _mesh;
   std::unique_ptr<dtCrowd, CrowdDeleter> _crowd;
   int _crowdCapacity = 0;
+  std::uint32_t _frame = 0;
   std::vector<Agent> _agents;
   std::vector<std::uint32_t> _freeAgents;
   int _liveAgents = 0;

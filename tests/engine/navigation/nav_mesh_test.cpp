@@ -164,6 +164,19 @@ TEST(NavMeshBuild, LevelOrderHolesAndDeterminism) {
   EXPECT_FALSE(a->SamplePosition({10, 0, 10}, 1.0f, kNavAllAreas));
   EXPECT_TRUE(a->SamplePosition({10, 0, 10}, 2.6f, kNavAllAreas));  // pit edge 2 + radius 0.5 away
 
+  // Built again, on one thread instead of several: the same mesh.
+  NavMeshBuildSettings serial;
+  serial.buildThreads = 1;
+  serial.tileSize = 16;
+  NavMeshBuildSettings parallel = serial;
+  parallel.buildThreads = 4;
+  const auto c = NavMesh::Build(source, serial);
+  const auto d = NavMesh::Build(source, parallel);
+  ASSERT_GT(c->TileCount(), 4);
+  EXPECT_EQ(c->PolygonCount(), d->PolygonCount());
+  const NavMeshPath pc = c->CalculatePath({1, 0, 1}, {19, 0, 19}, kNavAllAreas);
+  const NavMeshPath pd = d->CalculatePath({1, 0, 1}, {19, 0, 19}, kNavAllAreas);
+  EXPECT_EQ(pc.corners, pd.corners);
   const auto b = NavMesh::Build(source);
   EXPECT_EQ(a->PolygonCount(), b->PolygonCount());
   const NavMeshPath pa = a->CalculatePath({1, 0, 1}, {19, 0, 19}, kNavAllAreas);

@@ -1,0 +1,149 @@
+// Navigation costs on a level shaped like the game's default one (about 160 x 160 units): a sand
+// sea with an underground layer below it, platform islands and paths painted over it, rocks and
+// cliff walls as blockers.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/log/debug.hpp"
+#include "engine/navigation/nav_mesh.hpp"
+#include "engine/navigation/nav_world.hpp"
+
+#include <glm/geometric.hpp>
+
+namespace burrow {
+namespace {
+
+constexpr int kUnderground = 8;
+constexpr int kWorm = 16;
+constexpr int kPlatform = 32;
+
+// Small deterministic generator so every run measures the same work.
+struct Lcg {
+  std::uint32_t state;
+  float Next() {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+  }
+  float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
+};
+
+NavSurface Rect(float x0, float z0, float x1, float z1, float height, int area) {
+  NavSurface s;
+  s.outline = {{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}};
+  s.height = height;
+  s.area = area;
+  return s;
+}
+
+NavMeshSource BenchLevel() {
+  NavMeshSource source;
+  source.surfaces.push_back(Rect(0, 0, 160, 160, 0, kWorm));
+  source.surfaces.push_back(Rect(0, 0, 160, 160, -3, kUnderground));
+  // Islands (home base, scrap heaps, spitter ridge) and the paths between them.
+  source.surfaces.push_back(Rect(60, 40, 100, 80, 0, kPlatform));
+  source.surfaces.push_back(Rect(20, 100, 60, 140, 0, kPlatform));
+  source.surfaces.push_back(Rect(110, 100, 150, 140, 0, kPlatform));
+  source.surfaces.push_back(Rect(36, 60, 60, 66, 0, kPlatform));
+  source.surfaces.push_back(Rect(36, 66, 42, 100, 0, kPlatform));
+  source.surfaces.push_back(Rect(100, 60, 126, 66, 0, kPlatform));
+  source.surfaces.push_back(Rect(120, 66, 126, 100, 0, kPlatform));
+  // Cliff edges of the heaps with a gap to walk through, and rocks in the sand.
+  source.blockers.push_back(NavBox{{40, 1.5f, 100}, {14, 1.5f, 0.5f}, 0});
+  source.blockers.push_back(NavBox{{60, 1.5f, 120}, {0.5f, 1.5f, 20}, 0});
+  Lcg rng{7};
+  for (int i = 0; i < 24; ++i) {
+    const float x = rng.Range(5, 155), z = rng.Range(5, 35);
+    source.blockers.push_back(
+        NavBox{{x, 1, z}, {rng.Range(0.5f, 2), 1, rng.Range(0.5f, 2)}, rng.Range(0, 90)});
+  }
+  return source;
+}
+
+const NavMesh& SharedMesh() {
+  static const std::unique_ptr<NavMesh> mesh = NavMesh::Build(BenchLevel());
+  return *mesh;
+}
+
+void BM_NavMeshBuild(benchmark::State& state) {
+  Debug::SetConsoleEnabled(false);
+  const NavMeshSource source = BenchLevel();
+  NavMeshBuildSettings settings;
+  settings.buildThreads = static_cast<int>(state.range(0));
+  int polygons = 0;
+  for (auto _ : state) {
+    const auto mesh = NavMesh::Build(source, settings);
+    polygons = mesh->PolygonCount();
+    benchmark::DoNotOptimize(polygons);
+  }
+  state.counters["polygons"] = polygons;
+}
+// Argument: build threads (1, or 0 for one per core).
+BENCHMARK(BM_NavMeshBuild)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SamplePosition100k(benchmark::State& state) {
+  const NavMesh& mesh = SharedMesh();
+  std::vector<glm::vec3> points;
+  Lcg rng{11};
+  for (int i = 0; i < 100000; ++i)
+    points.emplace_back(rng.Range(-5, 165), rng.Range(-1, 1), rng.Range(-5, 165));
+  const int masks[3] = {kWorm, kPlatform, kUnderground};
+  int found = 0;
+  for (auto _ : state) {
+    found = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+      found += mesh.SamplePosition(points[i], 1.0f, masks[i % 3]).has_value() ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["found"] = found;
+}
+BENCHMARK(BM_SamplePosition100k)->Unit(benchmark::kMillisecond);
+
+// One frame of 1 000 agents walking about the sand (the horde's area), each picking a new
+// destination when it arrives.
+void BM_Agents1000(benchmark::State& state) {
+  const auto quality = static_cast<AvoidanceQuality>(state.range(0));
+  NavWorld world(NavWorldSettings{.initialAgentCapacity = 1024});
+  world.SetMesh(NavMesh::Build(BenchLevel()));
+  Lcg rng{3};
+  std::vector<NavAgentHandle> agents;
+  NavAgentSettings settings;
+  settings.areaMask = kWorm;
+  settings.avoidance = quality;
+  settings.stoppingDistance = 0.5f;
+  // Points of the sand only (the islands are not the horde's).
+  auto pick = [&] {
+    for (;;) {
+      const glm::vec3 p(rng.Range(2, 158), 0, rng.Range(2, 158));
+      if (world.Mesh()->SamplePosition(p, 0.2f, kWorm)) return p;
+    }
+  };
+  for (int i = 0; i < 1000; ++i) {
+    agents.push_back(world.CreateAgent(pick(), settings));
+    world.SetDestination(agents.back(), pick());
+  }
+  auto frame = [&] {
+    for (const NavAgentHandle agent : agents) {
+      if (world.State(agent).arrived) world.SetDestination(agent, pick());
+    }
+    world.Update(1.0f / 60.0f);
+  };
+  // Let the first paths settle: measure the steady state, not the start-up rush.
+  for (int i = 0; i < 300; ++i) frame();
+  for (auto _ : state) frame();
+  int moving = 0;
+  for (const NavAgentHandle agent : agents) moving += glm::length(world.State(agent).velocity) > 0.1f ? 1 : 0;
+  state.counters["moving"] = moving;
+}
+BENCHMARK(BM_Agents1000)
+    ->Arg(static_cast<int>(AvoidanceQuality::None))
+    ->Arg(static_cast<int>(AvoidanceQuality::Low))
+    ->Arg(static_cast<int>(AvoidanceQuality::Good))
+    ->Arg(static_cast<int>(AvoidanceQuality::High))
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace burrow
