@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/curves/animation_curve.hpp"
 #include "engine/log/log_capture.hpp"
 #include "tween_fixture.hpp"
 
@@ -54,19 +55,24 @@ TEST_F(TweenTest, TheDefaultEaseIsOutQuadAndEasesApplyToTheChange) {
   EXPECT_TRUE(byDefault.IsActive());
 }
 
-struct Curve {
-  float Evaluate(float t) const { return t * t * t; }
-};
-
-TEST_F(TweenTest, CustomCurvesEaseThroughAnyCallableOrEvaluator) {
+TEST_F(TweenTest, CustomCurvesEaseThroughAnyCallableOrAnimationCurve) {
   float fromLambda = 0.0f;
   float fromCurve = 0.0f;
+  float sequenced = 0.0f;
+  // A designer curve that rises to 2 half way and settles back on 1.
+  const AnimationCurve curve({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 2.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
   FloatTo(8.0f, 1.0f, &fromLambda).SetEase([](float t) { return 1.0f - t; });
-  FloatTo(8.0f, 1.0f, &fromCurve).SetEase(Curve{});
+  FloatTo(8.0f, 1.0f, &fromCurve).SetEase(curve);
+  tweens.CreateSequence().Append(FloatTo(8.0f, 1.0f, &sequenced)).SetEase(curve);
   engine.Tick(kStep);
   EXPECT_FLOAT_EQ(fromLambda, 6.0f);
-  EXPECT_FLOAT_EQ(fromCurve, 8.0f / 64.0f);
-  engine.Run(3, kStep);
+  EXPECT_FLOAT_EQ(fromCurve, 8.0f * curve.Evaluate(0.25f));
+  EXPECT_FLOAT_EQ(sequenced, 8.0f * curve.Evaluate(0.25f));
+  engine.Tick(kStep);
+  EXPECT_FLOAT_EQ(fromCurve, 16.0f);
+  // A sequence's timeline is clamped to its length: the curve's overshoot holds the item at its end.
+  EXPECT_FLOAT_EQ(sequenced, 8.0f);
+  engine.Run(2, kStep);
   EXPECT_FLOAT_EQ(fromLambda, 0.0f);  // the curve decides even where it ends
   EXPECT_FLOAT_EQ(fromCurve, 8.0f);
 }
