@@ -1,7 +1,9 @@
 #include "engine/navigation/nav_world.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -250,6 +252,32 @@ TEST_F(NavWorldTest, AgentsSteerAroundEachOther) {
   EXPECT_GT(closest, 0.9f);  // two radii are 1.0
   EXPECT_LT(glm::distance(world.State(a).position, glm::vec3(28, 0, 10)), 0.3f);
   EXPECT_LT(glm::distance(world.State(b).position, glm::vec3(18, 0, 10)), 0.3f);
+}
+
+TEST_F(NavWorldTest, ChasersKeepUpWithATargetMovedEveryStep) {
+  // A pack chasing the hero sets its destination on every physics step; nobody may starve while
+  // paths are searched again and again.
+  std::vector<NavAgentHandle> pack;
+  for (int i = 0; i < 20; ++i) {
+    NavAgentSettings s = Walker();
+    s.stoppingDistance = 1.5f;
+    pack.push_back(world.CreateAgent({2.0f + (i % 5) * 1.5f, 0, 2.0f + (i / 5) * 1.5f}, s));
+  }
+  glm::vec3 hero{12, 0, 4};
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    hero.z = std::min(18.0f, hero.z + kFrame);  // walks north at 1 unit per second
+    for (const NavAgentHandle agent : pack) ASSERT_TRUE(world.SetDestination(agent, hero));
+    world.Update(kFrame);
+  }
+  // They started 12 to 17 units away; now they crowd round the hero, 20 bodies deep.
+  float total = 0;
+  for (const NavAgentHandle agent : pack) {
+    const float distance = glm::distance(world.State(agent).position, hero);
+    total += distance;
+    EXPECT_LT(distance, 7.0f);
+    EXPECT_EQ(world.State(agent).destination, world.Mesh()->SamplePosition(hero, 0.1f, kPlatform)->position);
+  }
+  EXPECT_LT(total / static_cast<float>(pack.size()), 4.0f);
 }
 
 TEST_F(NavWorldTest, RotationFollowsMovementUnlessSwitchedOff) {
