@@ -1,0 +1,51 @@
+#pragma once
+// What the player (or a script) asked for on the command line: play in a window or headless, how
+// many frames, which seed, where saves go, which level, a screenshot of the last frame, frame-time
+// statistics, or the configuration check instead of a game.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace burrow {
+
+struct AppOptions {
+  static constexpr int kWindowWidth = 1280;
+  static constexpr int kWindowHeight = 720;
+  // Frames a headless run plays when not told (ten seconds of game time); a window plays until
+  // closed.
+  static constexpr int kDefaultHeadlessFrames = 600;
+
+  bool headless = false;
+  std::optional<int> frames;     // stop after this many frames; >= 0
+  std::optional<uint64_t> seed;  // absent: a fresh seed per run
+  std::optional<std::string> dataDir;
+  std::optional<std::string> level;       // a level file path or a level name under assets/levels
+  std::optional<std::string> screenshot;  // PNG written from the last frame
+  bool fps = false;
+
+  // `burrow check [folder]`: check the configuration tables instead of playing.
+  bool check = false;
+  std::optional<std::string> checkFolder;
+};
+
+// The outcome of reading the command line: either options to run with, or an exit status for a
+// run that is already over (help printed: 0; a bad argument explained on stderr: 2).
+struct AppOptionsParse {
+  std::optional<AppOptions> options;
+  int exitCode = 0;
+};
+
+class AppOptionsParser {
+ public:
+  static constexpr int kBadArgumentsExitCode = 2;
+
+  // Reads argv (argv[0] is the program). Help goes to `out`, problems to `err`.
+  static AppOptionsParse Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+  // Same, for tests: `args` without the program name.
+  static AppOptionsParse Parse(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+};
+
+}  // namespace burrow

@@ -1,0 +1,223 @@
+#include "app/shell/app_runner.hpp"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <system_error>
+#include <thread>
+
+#include "app/shell/desktop_shell.hpp"
+#include "app/shell/frame_renderer.hpp"
+#include "app/shell/frame_stats.hpp"
+#include "app/shell/input_bridge.hpp"
+#include "app/shell/level_ground.hpp"
+#include "app/shell/level_selection.hpp"
+#include "app/shell/pointer_router.hpp"
+#include "app/shell/screenshot_writer.hpp"
+#include "content/level/default_level.hpp"
+#include "engine/assets/text_assets.hpp"
+#include "engine/camera/screen.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/input/dynamic_joystick.hpp"
+#include "engine/log/debug.hpp"
+#include "engine/publisher/json_lines_publisher_sdk.hpp"
+#include "engine/random/random.hpp"
+#include "engine/storage/persistent_data.hpp"
+#include "game/config/config_check.hpp"
+
+namespace burrow {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kSceneName = "RustwaterFlats";
+constexpr int kDefaultFrameRate = 60;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+int RunCheck(const AppOptions& options, std::ostream& out) {
+  std::optional<std::filesystem::path> folder;
+  if (options.checkFolder) {
+    folder = *options.checkFolder;
+    std::error_code error;
+    if (!std::filesystem::is_directory(*folder, error)) {
+      Debug::LogErrorF("Config folder '{0}' not found", folder->string());
+      return AppRunner::kFailureExitCode;
+    }
+  }
+  // The reader logs what it finds as it would at level start; the printed list says it once.
+  Debug::SetConsoleEnabled(false);
+  const ConfigCheckRegistry registry;
+  const ConfigCheckResult result = RunConfigCheck(registry, folder);
+  Debug::SetConsoleEnabled(true);
+  return PrintConfigCheck(result, out);
+}
+
+// Everything the command line names is checked before the level starts: a run that cannot write
+// its screenshot or find its level says so at once.
+struct Preflight {
+  std::optional<LevelFile> level;
+  bool ok = true;
+};
+
+Preflight CheckFiles(const AppOptions& options) {
+  Preflight preflight;
+  if (options.screenshot) {
+    if (auto problem = ScreenshotWriter::CheckWritable(*options.screenshot)) {
+      Debug::LogErrorF("Screenshot: {0}", *problem);
+      preflight.ok = false;
+      return preflight;
+    }
+  }
+  if (!options.level) return preflight;
+  const LevelChoice choice = LevelSelection::Resolve(*options.level, TextAssets::Root());
+  if (!choice.path) {
+    Debug::LogError(choice.error);
+    preflight.ok = false;
+    return preflight;
+  }
+  LevelRead read = LevelSelection::Read(*choice.path);
+  for (const std::string& problem : read.problems) Debug::LogWarning(problem);
+  if (!read.level) {
+    Debug::LogError(read.error);
+    preflight.ok = false;
+    return preflight;
+  }
+  Debug::LogF("Level file {0}: {1} surfaces, {2} walls, {3} objects", choice.path->string(),
+              read.level->surfaces.size(), read.level->walls.size(), read.level->objects.size());
+  // The level's scene objects need this game's prefabs in the scene loader, which does not take level
+  // files yet: the default level plays, over the file's ground.
+  Debug::LogWarning(
+      "Playing a level file is not supported yet: its ground and walls are drawn, the embedded default "
+      "level plays on them");
+  preflight.level = std::move(read.level);
+  return preflight;
+}
+
+void SetUpRun(const AppOptions& options) {
+  if (options.dataDir) PersistentData::SetRoot(*options.dataDir);
+  // A replayed run passes its seed; a normal one draws a fresh seed so every install gets its own ids.
+  const uint64_t seed = options.seed.value_or(Random::EntropySeed());
+  Random::Default().Seed(seed);
+  Debug::LogF("Seed {0}", seed);
+  PublisherSdk::Install(std::make_unique<JsonLinesPublisherSdk>(PersistentData::Root()));
+}
+
+void ReportEnd(Engine& engine, const AppOptions& options, FrameStats& stats, double wallSeconds,
+               std::ostream& out) {
+  Debug::LogF("Ran {0} frames, {1:.2f} s of game time", engine.time().frameCount(), engine.time().time());
+  if (!options.fps) return;
+  stats.SetWallSeconds(wallSeconds);
+  out << FrameStats::Format(stats.Report()) << std::flush;
+}
+
+int RunHeadless(const AppOptions& options, std::ostream& out) {
+  Engine engine(kSceneName);
+  BuildDefaultLevel(engine);
+  const int frames = options.frames.value_or(AppOptions::kDefaultHeadlessFrames);
+  Debug::LogF("Headless run: {0} frames at a fixed 1/60 s", frames);
+  FrameStats stats;
+  const auto start = Clock::now();
+  for (int i = 0; i < frames && !engine.hasQuit(); ++i) {
+    const auto frameStart = Clock::now();
+    engine.Tick(1.0f / 60.0f);
+    stats.Add(SecondsSince(frameStart), 0.0);
+  }
+  const double wall = SecondsSince(start);
+  engine.Quit();
+  ReportEnd(engine, options, stats, wall, out);
+  return 0;
+}
+
+int RunWindowed(const AppOptions& options, DesktopShell& shell, const std::optional<LevelFile>& level,
+                std::ostream& out) {
+  Window& window = shell.window();
+  Screen::SetResolution(window.drawableWidth(), window.drawableHeight());
+  Engine engine(kSceneName);
+  DynamicJoystick joystick;
+  PointerRouter router(joystick, nullptr);
+  InputBridge input(router, joystick);
+  FrameRenderer& renderer =
+      engine.AddService<FrameRenderer>(window, shell.renderer(), shell.imgui(), router, joystick);
+  if (level) renderer.SetGround(LevelGroundBuilder::Build(*level));
+  BuildDefaultLevel(engine);
+  Debug::LogF("Window {0}x{1}, OpenGL 3.3 core", window.drawableWidth(), window.drawableHeight());
+
+  FrameStats stats;
+  FramePixels lastFrame;
+  const auto start = Clock::now();
+  auto previousFrame = start;
+  for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    const auto frameStart = Clock::now();
+    if (input.Poll(window) || engine.hasQuit()) {
+      // Esc or the window closed: keep the picture the player saw, then quit like the app would.
+      if (options.screenshot && !engine.hasQuit()) {
+        renderer.Draw(engine);
+        lastFrame = window.ReadBackBuffer();
+      }
+      break;
+    }
+    input.UpdateKeys();
+    joystick.BeginFrame();
+    if (window.drawableWidth() != Screen::width() || window.drawableHeight() != Screen::height()) {
+      Screen::SetResolution(window.drawableWidth(), window.drawableHeight());
+    }
+    const float realDelta =
+        frame == 0 ? 1.0f / kDefaultFrameRate
+                   : static_cast<float>(std::chrono::duration<double>(frameStart - previousFrame).count());
+    previousFrame = frameStart;
+
+    const auto tickStart = Clock::now();
+    engine.Tick(realDelta);
+    const double tick = SecondsSince(tickStart);
+    const double drawn = renderer.lastDrawSeconds();
+
+    const auto presentStart = Clock::now();
+    const bool last = options.frames && frame + 1 == *options.frames;
+    if (last && options.screenshot) lastFrame = window.ReadBackBuffer();
+    window.SwapBuffers();
+    stats.Add(tick - drawn, drawn + SecondsSince(presentStart));
+
+    const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kDefaultFrameRate;
+    std::this_thread::sleep_until(
+        frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+  }
+  const double wall = SecondsSince(start);
+  engine.Quit();
+  ReportEnd(engine, options, stats, wall, out);
+  if (!options.screenshot) return 0;
+  if (auto problem = ScreenshotWriter::Write(*options.screenshot, lastFrame)) {
+    Debug::LogErrorF("Screenshot: {0}", *problem);
+    return AppRunner::kFailureExitCode;
+  }
+  Debug::LogF("Screenshot written to {0} ({1}x{2})", *options.screenshot, lastFrame.width, lastFrame.height);
+  return 0;
+}
+
+}  // namespace
+
+int AppRunner::Run(const AppOptions& options, std::ostream& out) {
+  if (options.check) return RunCheck(options, out);
+  Preflight preflight = CheckFiles(options);
+  if (!preflight.ok) return kFailureExitCode;
+  SetUpRun(options);
+  if (options.headless) return RunHeadless(options, out);
+
+  std::string reason;
+  std::unique_ptr<DesktopShell> shell =
+      DesktopShell::Open(AppOptions::kWindowWidth, AppOptions::kWindowHeight, reason);
+  if (!shell) {
+    if (options.screenshot) {
+      Debug::LogErrorF("Screenshot needs a window, and {0}", reason);
+      return kFailureExitCode;
+    }
+    Debug::LogWarningF("No window: {0}; running headless", reason);
+    return RunHeadless(options, out);
+  }
+  return RunWindowed(options, *shell, preflight.level, out);
+}
+
+}  // namespace burrow

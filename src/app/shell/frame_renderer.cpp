@@ -1,0 +1,99 @@
+#include "app/shell/frame_renderer.hpp"
+
+#include <chrono>
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/mat4x4.hpp>
+
+#include "app/shell/gl_renderer.hpp"
+#include "app/shell/imgui_layer.hpp"
+#include "app/shell/pointer_router.hpp"
+#include "app/shell/ui_drawer.hpp"
+#include "app/shell/view_camera.hpp"
+#include "app/shell/window.hpp"
+#include "engine/camera/screen.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/input/dynamic_joystick.hpp"
+#include "engine/ui/canvas.hpp"
+
+namespace burrow {
+namespace {
+
+constexpr float kReferenceGroundHalf = 100.0f;  // the map is about 160 units across
+constexpr float kGridStep = 10.0f;
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(Window& window, GlRenderer& renderer, ImGuiLayer& imgui, PointerRouter& router,
+                             DynamicJoystick& joystick)
+    : _window(&window), _renderer(&renderer), _imgui(&imgui), _router(&router), _joystick(&joystick) {}
+
+void FrameRenderer::SetGround(const LevelGround& ground) {
+  _surfaces = GpuMesh(ground.surfaces);
+  _walls = GpuMesh(ground.walls);
+  _hasGround = !_surfaces.empty() || !_walls.empty();
+}
+
+void FrameRenderer::Draw(Engine& engine) {
+  (void)engine;
+  const auto start = std::chrono::steady_clock::now();
+  const Camera camera = ViewCamera::HighAngle();
+  ViewSetup view;
+  view.width = _window->drawableWidth();
+  view.height = _window->drawableHeight();
+  view.worldToCamera = camera.worldToCameraMatrix();
+  view.projection = camera.projectionMatrix();
+  view.cameraPosition = camera.position();
+  _renderer->BeginFrame(view);
+  _drawn = 0;
+  _culled = 0;
+  DrawGround(camera);
+  _renderer->FlushTransparent();
+  DrawUi();
+  _lastDrawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void FrameRenderer::DrawGround(const Camera& camera) {
+  (void)camera;
+  const glm::mat4 identity(1.0f);
+  if (_hasGround) {
+    _renderer->DrawMesh(_surfaces, identity, DrawMaterial{});
+    _renderer->DrawMesh(_walls, identity, DrawMaterial{});
+    return;
+  }
+  // No level surfaces: neutral ground with a grid every 10 units, so positions and motion read.
+  DrawMaterial ground;
+  ground.color = {0.47f, 0.50f, 0.44f, 1.0f};
+  const float scale = kReferenceGroundHalf / 5.0f;  // the plane primitive is 10 x 10
+  _renderer->DrawPrimitive(PrimitiveShape::Plane, glm::scale(identity, glm::vec3(scale, 1.0f, scale)),
+                           ground);
+  const glm::vec4 line{1.0f, 1.0f, 1.0f, 0.18f};
+  const float half = 0.06f;
+  for (float at = -kReferenceGroundHalf; at <= kReferenceGroundHalf + 0.01f; at += kGridStep) {
+    const glm::vec4 color = at == 0.0f ? glm::vec4(1.0f, 1.0f, 1.0f, 0.45f) : line;
+    _renderer->AddQuad(
+        {{at - half, 0.0f, -kReferenceGroundHalf}, color}, {{at - half, 0.0f, kReferenceGroundHalf}, color},
+        {{at + half, 0.0f, kReferenceGroundHalf}, color}, {{at + half, 0.0f, -kReferenceGroundHalf}, color});
+    _renderer->AddQuad(
+        {{-kReferenceGroundHalf, 0.0f, at - half}, color}, {{kReferenceGroundHalf, 0.0f, at - half}, color},
+        {{kReferenceGroundHalf, 0.0f, at + half}, color}, {{-kReferenceGroundHalf, 0.0f, at + half}, color});
+  }
+}
+
+void FrameRenderer::DrawUi() {
+  _imgui->BeginFrame();
+  UiDrawTarget target;
+  target.drawList = &_imgui->drawList();
+  target.font = _imgui->font();
+  target.screenHeight = static_cast<float>(_window->drawableHeight());
+  target.pixelsToDraw =
+      static_cast<float>(_window->width()) / static_cast<float>(std::max(1, _window->drawableWidth()));
+  if (_canvas != nullptr) UiDrawer::DrawCanvas(*_canvas, target, _router->pressedButton());
+  UiDrawer::DrawJoystick(*_joystick, target);
+  UiDrawer::DrawSafeArea(target);
+  _imgui->Render();
+}
+
+}  // namespace burrow

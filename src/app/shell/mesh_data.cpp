@@ -1,0 +1,12 @@
+#include "app/shell/mesh_data.hpp"
+
+namespace burrow {
+
+void MeshData::Append(const MeshData& other) {
+  const auto base = static_cast<uint32_t>(vertices.size());
+  vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+  indices.reserve(indices.size() + other.indices.size());
+  for (const uint32_t index : other.indices) indices.push_back(base + index);
+}
+
+}  // namespace burrow

@@ -1,0 +1,106 @@
+#ifndef BURROW_APP_ABSENT
+#include "app/shell/app_options.hpp"
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace burrow {
+namespace {
+
+struct Parsed {
+  AppOptionsParse result;
+  std::string out;
+  std::string err;
+};
+
+Parsed ParseArgs(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  Parsed parsed{AppOptionsParser::Parse(args, out, err), "", ""};
+  parsed.out = out.str();
+  parsed.err = err.str();
+  return parsed;
+}
+
+TEST(AppOptionsTest, NoArgumentsPlaysInAWindowUntilClosed) {
+  const Parsed parsed = ParseArgs({});
+  ASSERT_TRUE(parsed.result.options);
+  const AppOptions& options = *parsed.result.options;
+  EXPECT_FALSE(options.headless);
+  EXPECT_FALSE(options.frames);
+  EXPECT_FALSE(options.seed);
+  EXPECT_FALSE(options.dataDir);
+  EXPECT_FALSE(options.level);
+  EXPECT_FALSE(options.screenshot);
+  EXPECT_FALSE(options.fps);
+  EXPECT_FALSE(options.check);
+}
+
+TEST(AppOptionsTest, EveryOptionIsRead) {
+  const Parsed parsed = ParseArgs({"--frames", "30", "--seed", "18446744073709551615", "--data-dir", "/tmp/d",
+                                   "--level", "flats", "--screenshot", "out.png", "--fps"});
+  ASSERT_TRUE(parsed.result.options) << parsed.err;
+  const AppOptions& options = *parsed.result.options;
+  EXPECT_EQ(options.frames, 30);
+  EXPECT_EQ(options.seed, 18446744073709551615ull);
+  EXPECT_EQ(options.dataDir, "/tmp/d");
+  EXPECT_EQ(options.level, "flats");
+  EXPECT_EQ(options.screenshot, "out.png");
+  EXPECT_TRUE(options.fps);
+}
+
+TEST(AppOptionsTest, HeadlessWithFramesAndZeroFrames) {
+  const Parsed parsed = ParseArgs({"--headless", "--frames", "0"});
+  ASSERT_TRUE(parsed.result.options);
+  EXPECT_TRUE(parsed.result.options->headless);
+  EXPECT_EQ(parsed.result.options->frames, 0);
+}
+
+TEST(AppOptionsTest, CheckSubcommandWithAndWithoutFolder) {
+  Parsed parsed = ParseArgs({"check"});
+  ASSERT_TRUE(parsed.result.options);
+  EXPECT_TRUE(parsed.result.options->check);
+  EXPECT_FALSE(parsed.result.options->checkFolder);
+  parsed = ParseArgs({"check", "assets/config"});
+  ASSERT_TRUE(parsed.result.options);
+  EXPECT_EQ(parsed.result.options->checkFolder, "assets/config");
+}
+
+TEST(AppOptionsTest, HelpListsEveryOptionAndExitsZero) {
+  const Parsed parsed = ParseArgs({"--help"});
+  EXPECT_FALSE(parsed.result.options);
+  EXPECT_EQ(parsed.result.exitCode, 0);
+  for (const char* name :
+       {"--headless", "--frames", "--seed", "--data-dir", "--level", "--screenshot", "--fps", "check"}) {
+    EXPECT_NE(parsed.out.find(name), std::string::npos) << name;
+  }
+}
+
+TEST(AppOptionsTest, BadArgumentsExplainAndExitTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"},
+      {"--frames"},
+      {"--frames", "ten"},
+      {"--frames", "-1"},
+      {"--seed", "-5"},
+      {"--seed", "abc"},
+      {"--seed", "18446744073709551616"},
+      {"--data-dir", ""},
+      {"--screenshot", "a.png", "--headless"},
+      {"stray"},
+      {"check", "a", "b"},
+  };
+  for (const auto& args : cases) {
+    const Parsed parsed = ParseArgs(args);
+    std::string joined;
+    for (const auto& a : args) joined += a + " ";
+    EXPECT_FALSE(parsed.result.options) << joined;
+    EXPECT_EQ(parsed.result.exitCode, AppOptionsParser::kBadArgumentsExitCode) << joined;
+    EXPECT_FALSE(parsed.err.empty()) << joined;
+  }
+}
+
+}  // namespace
+}  // namespace burrow
+#endif

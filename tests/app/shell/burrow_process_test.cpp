@@ -1,0 +1,148 @@
+// Runs the built `burrow` program as a player or CI would, and checks what it prints, writes and
+// returns.
+#ifndef BURROW_APP_ABSENT
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include "support/temp_dir.hpp"
+
+namespace burrow {
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string output;  // stdout and stderr together
+};
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+// `prefix` runs before the program (a display wrapper); `env` is put in front of the command.
+RunResult RunBurrow(const test::TempDir& dir, const std::vector<std::string>& args,
+                    const std::string& prefix = "", const std::string& env = "") {
+  std::string command = env + " " + prefix + " " + Quote(BURROW_EXE);
+  for (const std::string& arg : args) command += " " + Quote(arg);
+  const std::string log = (dir.Path() / "run.log").string();
+  command += " > " + Quote(log) + " 2>&1 < /dev/null";
+  const int status = std::system(command.c_str());
+  RunResult result;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  result.output = text.str();
+  return result;
+}
+
+bool HasCommand(const char* name) {
+  const std::string probe = std::string("command -v ") + name + " > /dev/null 2>&1";
+  return std::system(probe.c_str()) == 0;
+}
+
+TEST(BurrowProcessTest, HeadlessRunPlaysTheDefaultLevelAndSaves) {
+  test::TempDir dir;
+  const auto data = dir.Path() / "data";
+  const RunResult run =
+      RunBurrow(dir, {"--headless", "--frames", "60", "--seed", "7", "--data-dir", data.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Seed 7"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("LevelController: total init in"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Ran 60 frames, 1.00 s of game time"), std::string::npos) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(data / "analytics.jsonl"))
+      << "the publisher SDK wrote into the data folder";
+}
+
+TEST(BurrowProcessTest, FpsReportSplitsSimulationAndRendering) {
+  test::TempDir dir;
+  const RunResult run =
+      RunBurrow(dir, {"--headless", "--frames", "20", "--fps", "--data-dir", (dir.Path() / "d").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Frame times over 20 frames"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("simulation mean"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("rendering  mean"), std::string::npos) << run.output;
+}
+
+TEST(BurrowProcessTest, NoDisplayFallsBackToHeadlessWithOneNotice) {
+  test::TempDir dir;
+  const RunResult run = RunBurrow(dir, {"--frames", "5", "--data-dir", (dir.Path() / "d").string()}, "",
+                                  "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("running headless"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Ran 5 frames"), std::string::npos) << run.output;
+}
+
+TEST(BurrowProcessTest, BadInputGetsOneClearMessageAndAFailingStatus) {
+  test::TempDir dir;
+  const std::string data = (dir.Path() / "d").string();
+  std::ofstream(dir.Path() / "broken.json") << "{\"surfaces\": [";
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--frames", "many"}, 2, "--frames"},
+      {{"--no-such-option"}, 2, "--no-such-option"},
+      {{"--headless", "--level", "no_such_level", "--data-dir", data}, 1, "no_such_level"},
+      {{"--headless", "--level", (dir.Path() / "broken.json").string(), "--data-dir", data},
+       1,
+       "broken.json"},
+      {{"--frames", "1", "--screenshot", (dir.Path() / "none" / "x.png").string(), "--data-dir", data},
+       1,
+       "x.png"},
+      {{"check", (dir.Path() / "no_config").string()}, 1, "no_config"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = RunBurrow(dir, c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0] << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+  }
+}
+
+TEST(BurrowProcessTest, ScreenshotUnderXvfbShowsTheLevel) {
+  if (!HasCommand("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/deps.sh installs it)";
+  test::TempDir dir;
+  const auto png = dir.Path() / "out.png";
+  const RunResult run = RunBurrow(
+      dir, {"--frames", "30", "--screenshot", png.string(), "--data-dir", (dir.Path() / "d").string()},
+      "xvfb-run -a -s '-screen 0 1280x720x24'", "env -u SDL_VIDEODRIVER");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_TRUE(std::filesystem::exists(png)) << run.output;
+  int w = 0, h = 0, n = 0;
+  unsigned char* pixels = stbi_load(png.string().c_str(), &w, &h, &n, 4);
+  ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
+  EXPECT_EQ(w, 1280);
+  EXPECT_EQ(h, 720);
+  bool varied = false;
+  for (int i = 1; i < w * h && !varied; ++i) {
+    for (int c = 0; c < 3; ++c) varied |= pixels[i * 4 + c] != pixels[c];
+  }
+  stbi_image_free(pixels);
+  EXPECT_TRUE(varied) << "the picture is a single colour";
+}
+
+}  // namespace
+}  // namespace burrow
+#else
+#include <gtest/gtest.h>
+
+TEST(BurrowProcessTest, DesktopBuildIsOff) {
+  GTEST_SKIP() << "configured with BURROW_APP=OFF";
+}
+#endif
