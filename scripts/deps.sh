@@ -9,7 +9,7 @@ PACKAGES=(
   libglm-dev libspdlog-dev libfmt-dev libmuparser-dev librecast-dev nlohmann-json3-dev
   libsdl2-dev libimgui-dev libcli11-dev libstb-dev libgl-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth fonts-dejavu-core
 )
 
 missing=()
