@@ -6,9 +6,10 @@
 // dead handle does nothing (queries answer "inactive", 0). A tween completes, fires its callbacks and
 // is killed automatically at its end.
 //
-// Settings take effect on tweens that have not started yet (delay, loops, update clock); the ease and
-// the callbacks may change at any time. A tween put into a sequence belongs to it: its settings, Kill
-// and Complete are then refused with a warning, and it plays on the sequence's clock.
+// Delay and loops are set before the tween starts (later calls are refused with a warning); the ease,
+// the clock, the target and the callbacks may change at any time. A tween put into a sequence belongs
+// to it: Kill, Complete, Pause, SetUpdate, delay and loops are then refused with a warning, and it
+// plays on the sequence's clock.
 //
 // Callbacks run in the order OnStart (once, when the delay is over), OnUpdate (after every step),
 // OnComplete (at the end), OnKill (when it dies, by completion or by Kill). A tween bound to a target
@@ -76,6 +77,7 @@ template <typename Self>
 class BasicTween {
  public:
   TweenId id() const { return _id; }
+  // Whether the handle names a tween at all (one that may have ended since: see IsActive).
   explicit operator bool() const { return !_id.IsNone(); }
   friend bool operator==(const BasicTween& a, const BasicTween& b) { return a._id == b._id; }
 
@@ -172,9 +174,11 @@ class Tween : public BasicTween<Tween> {
 };
 
 // A timeline of tweens and callbacks. Positions are seconds from the sequence's start; the sequence
-// lasts until its last item ends. Build it before it starts (the first frame after creation): items
-// added to a started or nested sequence are refused with a warning. A sequence eases its whole
-// timeline (Linear unless set), on top of its items' own eases.
+// lasts until its last item ends. Build it before it starts (its first step, normally the frame it
+// was made in): items added to a started or nested sequence are refused with a warning. A sequence
+// eases its whole timeline (Linear unless set), on top of its items' own eases; its loops Restart or
+// Yoyo (Incremental plays as Restart). Items are started when play reaches them, so each reads its
+// start value then; going backwards (Yoyo) also runs the callbacks passed on the way.
 class Sequence : public BasicTween<Sequence> {
  public:
   Sequence() = default;

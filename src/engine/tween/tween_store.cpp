@@ -144,7 +144,7 @@ void TweenStore::Update(float scaledDelta, float unscaledDelta) {
   _roots.resize(kept);
 }
 
-void TweenStore::Step(uint32_t index, float delta) {
+inline void TweenStore::Step(uint32_t index, float delta) {
   TweenNode& node = At(index);
   if (!node.delayDone) {
     if (!node.target.IsNone() && Object::Find(node.target) == nullptr) {
@@ -160,7 +160,7 @@ void TweenStore::Step(uint32_t index, float delta) {
   Advance(index, node.elapsed);
 }
 
-void TweenStore::Advance(uint32_t index, double elapsed) {
+inline void TweenStore::Advance(uint32_t index, double elapsed) {
   if (!Render(index, elapsed, Pass::Play)) {
     DieSilently(index);
     return;
@@ -169,7 +169,7 @@ void TweenStore::Advance(uint32_t index, double elapsed) {
   if (node.alive && node.complete) KillNode(index);
 }
 
-void TweenStore::Locate(TweenNode& node, double elapsed, Located& at) const {
+inline void TweenStore::Locate(TweenNode& node, double elapsed, Located& at) const {
   at = Located{0, node.duration, true};
   const double d = node.duration;
   if (d <= 0.0) {
@@ -192,7 +192,7 @@ void TweenStore::Locate(TweenNode& node, double elapsed, Located& at) const {
   if (node.loopType == LoopType::Yoyo && at.loop % 2 == 1) at.position = node.duration - at.position;
 }
 
-TweenStep TweenStore::StepOf(uint32_t index, const TweenNode& node, const Located& at) {
+inline TweenStep TweenStore::StepOf(uint32_t index, const TweenNode& node, const Located& at) {
   const bool incremental = node.loopType == LoopType::Incremental && !node.isSequence;
   const EaseCurve* curve = node.ease == Ease::Custom ? &Cold(index).curve : nullptr;
   return TweenStep{
