@@ -66,7 +66,7 @@ void FrameRenderer::DrawGround(const Camera& camera) {
   // No level surfaces: neutral ground with a grid every 10 units, so positions and motion read.
   DrawMaterial ground;
   ground.color = {0.47f, 0.50f, 0.44f, 1.0f};
-  const float scale = kReferenceGroundHalf / 5.0f;  // the plane primitive is 10 x 10
+  const float scale = kReferenceGroundHalf * 2.0f;  // the plane primitive is 1 x 1
   _renderer->DrawPrimitive(PrimitiveShape::Plane, glm::scale(identity, glm::vec3(scale, 1.0f, scale)),
                            ground);
   const glm::vec4 line{1.0f, 1.0f, 1.0f, 0.18f};

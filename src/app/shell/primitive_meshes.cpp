@@ -93,45 +93,48 @@ MeshData PrimitiveMeshes::Build(PrimitiveShape shape, int segments) {
     case PrimitiveShape::Box:
       return Box();
     case PrimitiveShape::Sphere:
+    case PrimitiveShape::Capsule:
       return SphereBand(0.5f, 0.0f, glm::pi<float>(), 0.0f, segments, std::max(2, segments / 2));
-    case PrimitiveShape::Capsule: {
-      const int rings = std::max(1, segments / 4);
-      MeshData mesh = SphereBand(0.5f, 0.0f, glm::half_pi<float>(), 0.5f, segments, rings);
-      mesh.Append(SphereBand(0.5f, glm::half_pi<float>(), glm::pi<float>(), -0.5f, segments, rings));
-      mesh.Append(Tube(0.5f, -0.5f, 0.5f, segments));
-      return mesh;
-    }
     case PrimitiveShape::Cylinder: {
-      MeshData mesh = Tube(0.5f, -1.0f, 1.0f, segments);
-      mesh.Append(Disc(0.5f, 1.0f, 1.0f, segments));
-      mesh.Append(Disc(0.5f, -1.0f, -1.0f, segments));
+      MeshData mesh = Tube(0.5f, -0.5f, 0.5f, segments);
+      mesh.Append(Disc(0.5f, 0.5f, 1.0f, segments));
+      mesh.Append(Disc(0.5f, -0.5f, -1.0f, segments));
       return mesh;
     }
     case PrimitiveShape::Plane: {
       MeshData mesh;
-      AddQuad(mesh, {-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {0, 1, 0});
+      AddQuad(mesh, {-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {0, 1, 0});
       return mesh;
     }
     case PrimitiveShape::Disc:
       return Disc(0.5f, 0.0f, 1.0f, segments);
+    case PrimitiveShape::Tube:
+      return Tube(0.5f, -0.5f, 0.5f, segments);
   }
   return Box();
 }
 
 glm::vec3 PrimitiveMeshes::HalfExtents(PrimitiveShape shape) {
   switch (shape) {
-    case PrimitiveShape::Box:
-    case PrimitiveShape::Sphere:
-      return glm::vec3(0.5f);
-    case PrimitiveShape::Capsule:
-    case PrimitiveShape::Cylinder:
-      return {0.5f, 1.0f, 0.5f};
     case PrimitiveShape::Plane:
-      return {5.0f, 0.0f, 5.0f};
     case PrimitiveShape::Disc:
       return {0.5f, 0.0f, 0.5f};
+    default:
+      return glm::vec3(0.5f);
   }
-  return glm::vec3(0.5f);
+}
+
+CapsuleParts PrimitiveMeshes::Capsule(const glm::vec3& size) {
+  const float height = std::abs(size.y);
+  if (!(height > 0.0f)) return CapsuleParts{0.0f, 0.0f, 0.0f};
+  // The ends are as round as the capsule is wide (the narrower way, for an oval one).
+  const float width = std::min(std::abs(size.x), std::abs(size.z));
+  const float cap = std::min(width, height);  // diameter of the cap sphere along y
+  CapsuleParts parts;
+  parts.capScaleY = cap / height;
+  parts.tubeScaleY = std::max(0.0f, height - cap) / height;
+  parts.capOffsetY = parts.tubeScaleY * 0.5f;
+  return parts;
 }
 
 }  // namespace burrow

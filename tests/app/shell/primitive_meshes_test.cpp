@@ -33,15 +33,35 @@ TEST(PrimitiveMeshesTest, ShapesHaveTheirStandardSizesAndSoundTriangles) {
   }
 }
 
-TEST(PrimitiveMeshesTest, RoundShapesFollowTheirSurface) {
+TEST(PrimitiveMeshesTest, SpheresFollowTheirSurface) {
   for (const MeshVertex& v : PrimitiveMeshes::Build(PrimitiveShape::Sphere).vertices) {
     EXPECT_NEAR(glm::length(v.position), 0.5f, 1e-4f);
   }
-  // A capsule's points lie half a unit from its middle segment (y in -0.5..0.5).
-  for (const MeshVertex& v : PrimitiveMeshes::Build(PrimitiveShape::Capsule).vertices) {
-    const glm::vec3 axis{0.0f, std::clamp(v.position.y, -0.5f, 0.5f), 0.0f};
-    EXPECT_NEAR(glm::length(v.position - axis), 0.5f, 1e-4f);
+}
+
+// The parts of a capsule fill its box exactly: caps as round as it is wide, the tube between them.
+TEST(PrimitiveMeshesTest, CapsulePartsKeepRoundEnds) {
+  struct Case {
+    glm::vec3 size;
+    float capHeight;   // world units along y of one cap sphere
+    float tubeHeight;  // world units
+  };
+  const std::vector<Case> cases = {
+      {{1, 2, 1}, 1.0f, 1.0f},     // the usual character capsule
+      {{0.5f, 3, 1}, 0.5f, 2.5f},  // oval: the narrower width rounds the ends
+      {{2, 1, 2}, 1.0f, 0.0f},     // shorter than wide: a squashed sphere
+      {{1, 1, 1}, 1.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    const CapsuleParts parts = PrimitiveMeshes::Capsule(c.size);
+    EXPECT_NEAR(parts.capScaleY * c.size.y, c.capHeight, 1e-5f);
+    EXPECT_NEAR(parts.tubeScaleY * c.size.y, c.tubeHeight, 1e-5f);
+    // Top of the upper cap reaches the top of the box.
+    EXPECT_NEAR(parts.capOffsetY + parts.capScaleY * 0.5f, 0.5f, 1e-5f);
   }
+  const CapsuleParts flat = PrimitiveMeshes::Capsule({1, 0, 1});
+  EXPECT_EQ(flat.capScaleY, 0.0f);
+  EXPECT_EQ(flat.tubeScaleY, 0.0f);
 }
 
 TEST(LevelGroundTest, SurfacesAreFilledAndTintedByArea) {
