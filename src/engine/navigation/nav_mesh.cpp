@@ -170,7 +170,7 @@ void NavMesh::DetourDeleter::operator()(unsigned char* data) const {
 NavMesh::~NavMesh() = default;
 
 std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavMeshBuildSettings& settings) {
-  std::unique_ptr<NavMesh> nav(new NavMesh());  // private constructor: make_unique cannot reach it
+  auto nav = std::make_unique<NavMesh>(Key{});
   nav->_settings = Sanitised(settings);
   const NavMeshBuildSettings& s = nav->_settings;
 

@@ -46,7 +46,14 @@ struct NavMeshPath {
 };
 
 class NavMesh {
+  struct Key {
+    explicit Key() = default;
+  };
+
  public:
+  // Only Build makes meshes (the key is private); public so make_unique can call it.
+  explicit NavMesh(Key) {}
+
   // Builds the mesh. Bad polygons (too few points, crossing edges, non-finite values, unknown area
   // bits) and bad boxes are reported with their index and name and left out; the rest is built.
   // Never fails: with nothing walkable the mesh is empty and every query finds nothing.
@@ -63,7 +70,7 @@ class NavMesh {
   std::optional<NavMeshHit> SamplePosition(const glm::vec3& point, float maxDistance, int areaMask) const;
 
   // Shortest path over polygons of areaMask. Start and end are first moved to the nearest mesh
-  // point within 2 units (4 vertically would reach another layer, so vertically it is 2 as well).
+  // point of those areas within a box of half size 2 around them.
   NavMeshPath CalculatePath(const glm::vec3& from, const glm::vec3& to, int areaMask) const;
 
   // Cuts a box out of the mesh (plus the agent radius around it) until RemoveCarve: the tiles under
@@ -119,7 +126,6 @@ class NavMesh {
     int size = 0;
   };
 
-  NavMesh() = default;
   // Voxelises one tile from the source, blockers and carves; touches nothing (safe on threads).
   TileData MakeTile(int tx, int tz, std::vector<std::string>& errors) const;
   // Replaces the tile at (tx, tz) with the given data (or removes it when there is none).

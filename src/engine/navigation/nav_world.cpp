@@ -70,6 +70,29 @@ float RemainingDistance(const dtCrowdAgent& ag) {
   return (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) ? total : kInfinity;
 }
 
+// Whether the agent may run into a neighbour within the avoidance horizon, going by last frame's
+// velocities: sampling safe velocities costs most of a crowd step and is wasted on agents whose
+// neighbours pass by or walk alongside.
+bool MayCollide(dtCrowd& crowd, const dtCrowdAgent& ag) {
+  constexpr float kHorizon = 2.5f;  // seconds; the avoidance's own horizon
+  constexpr float kMargin = 0.1f;
+  for (int j = 0; j < ag.nneis; ++j) {
+    const dtCrowdAgent* other = crowd.getAgent(ag.neis[j].idx);
+    const float px = other->npos[0] - ag.npos[0], pz = other->npos[2] - ag.npos[2];
+    const float vx = ag.dvel[0] - other->vel[0], vz = ag.dvel[2] - other->vel[2];
+    const float r = ag.params.radius + other->params.radius + kMargin;
+    const float c = px * px + pz * pz - r * r;
+    if (c <= 0.0f) return true;  // already touching
+    const float b = px * vx + pz * vz;
+    if (b <= 0.0f) continue;  // moving apart
+    const float a = vx * vx + vz * vz;
+    const float disc = b * b - a * c;
+    if (disc < 0.0f) continue;  // passes by
+    if ((b - std::sqrt(disc)) < kHorizon * a) return true;
+  }
+  return false;
+}
+
 NavAgentSettings Sanitised(const NavAgentSettings& in, const NavAgentSettings& fallback) {
   NavAgentSettings s = in;
   auto fix = [](float& v, float old, float lo) { v = std::isfinite(v) ? std::max(v, lo) : old; };
@@ -694,9 +717,9 @@ void NavWorld::Update(float deltaSeconds) {
     }
     ag->params.maxSpeed = cap;
     // Avoidance samples velocities against the neighbours: skipped while standing (nothing to
-    // avoid, and the sampler needs a speed) and while nobody is near.
+    // avoid, and the sampler needs a speed) and while no neighbour is on a collision course.
     unsigned char flags = ag->params.updateFlags;
-    const bool avoid = s.avoidance != AvoidanceQuality::None && cap > 0.01f && ag->nneis > 0;
+    const bool avoid = s.avoidance != AvoidanceQuality::None && cap > 0.01f && MayCollide(*_crowd, *ag);
     flags = avoid ? (flags | DT_CROWD_OBSTACLE_AVOIDANCE) : (flags & ~DT_CROWD_OBSTACLE_AVOIDANCE);
     // Shortcutting the path by a look ahead is worth doing now and then, not every frame.
     const bool optimise = (static_cast<std::uint32_t>(a.crowdIndex) + _frame) % kOptimiseEvery == 0;

@@ -31,6 +31,9 @@ class Navigation final : public EngineService {
   // The engine's navigation, added on first use.
   static Navigation& Get(Engine& engine);
 
+  // Late in every hook, so adding it from inside another service's hook (an instantiation that
+  // brings the first agent) disturbs nobody.
+  int Order() const override { return 1000; }
   void OnAfterLateUpdate(Engine& engine) override;
   void OnQuit(Engine& engine) override;
 
