@@ -1,20 +1,24 @@
 #pragma once
-// Builds the game's embedded default level into an engine's scene: the level controller first (it
-// must wake before anything else), then the scene objects it works with.
+// The game's embedded default level, "Rustwater Flats", and loading any other level file the same way.
 
+#include <string_view>
+
+#include "content/level/level_scene.hpp"
 #include "engine/core/engine.hpp"
 
 namespace burrow {
 
-class LevelController;
+inline constexpr std::string_view kDefaultLevelAddress = "levels/rustwater_flats.json";
 
-struct DefaultLevelOptions {
-  bool logSaves = false;
-  bool logAnalytics = false;
-};
+// Adds the engine services the game relies on and registers every prefab, once per engine. Loading
+// a level does it; tools that build scenes by hand call it first.
+void PrepareEngine(Engine& engine);
 
-// Returns the level controller; it has already built and published the level's context unless a
-// table failed to load (see LevelController::IsLoaded).
-LevelController& BuildDefaultLevel(Engine& engine, const DefaultLevelOptions& options = {});
+// Loads a level (an address under assets/ or a file path) into a prepared engine. The level
+// controller, listed first in the file, has built and published the level's context when this
+// returns, unless a table failed to load.
+LevelSceneResult LoadLevel(Engine& engine, std::string_view source);
+
+LevelSceneResult BuildDefaultLevel(Engine& engine);
 
 }  // namespace burrow

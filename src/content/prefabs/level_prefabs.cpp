@@ -1,0 +1,37 @@
+#include "content/prefabs/level_prefabs.hpp"
+
+#include "engine/collision/box_collider.hpp"
+#include "engine/level/scene_fields.hpp"
+#include "game/level/level_controller.hpp"
+#include "game/time/time_controller.hpp"
+
+namespace burrow {
+namespace {
+
+void RegisterSceneFields() {
+  SceneFields::Register<LevelController>("LevelController")
+      .Field("_particleFxParent", &LevelController::_particleFxParent)
+      .Field("_lootParent", &LevelController::_lootParent)
+      .Field("_timeController", &LevelController::_timeController)
+      .Field("_useUniqueSaveFile", &LevelController::_useUniqueSaveFile)
+      .Field("_logSaves", &LevelController::_logSaves)
+      .Field("_logAnalytics", &LevelController::_logAnalytics);
+}
+
+}  // namespace
+
+void RegisterLevelPrefabs(Assets& assets) {
+  RegisterSceneFields();
+  assets.RegisterPrefab("Level/LevelController", [](Scene& scene) -> GameObject& {
+    GameObject& go = scene.CreateGameObject("LevelController");
+    go.AddComponent<LevelController>();
+    return go;
+  });
+  assets.RegisterPrefab("Level/TimeController", [](Scene& scene) -> GameObject& {
+    GameObject& go = scene.CreateGameObject("TimeController");
+    go.AddComponent<TimeController>();
+    return go;
+  });
+}
+
+}  // namespace burrow
