@@ -15,9 +15,10 @@ class Engine;
 
 class AnimatorService final : public EngineService {
  public:
-  // After the scheduler's waits and the tweens (they share the after-Update hook), and late enough
-  // that adding the service from inside another one's hook disturbs nobody.
-  static constexpr int kOrder = 2000;
+  // After the scheduler's waits and the tweens (they share the after-Update hook), and later than
+  // every service that runs game code, so adding it on first use from inside another service's hook
+  // (an instantiation completing, a trigger message) never makes that hook run twice.
+  static constexpr int kOrder = 5000;
 
   AnimatorService() = default;
   ~AnimatorService() override;
