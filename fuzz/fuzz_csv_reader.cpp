@@ -2,8 +2,10 @@
 // failure, never crash; the whole-text scanner must split every line exactly like the plain
 // per-line split; JSON cells never throw.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -59,14 +61,14 @@ class FuzzRow final : public IIndexedConfigTableEntry {
 
 void CheckScannerAgreesWithLineSplit(std::string_view text) {
   CsvScanner scanner(text);
-  std::vector<std::string_view> scanned;
+  std::span<const std::string_view> scanned;
   std::vector<std::string_view> split;
   std::string_view line;
   size_t lines = 0;
   while (scanner.NextRow(line, scanned)) {
     ++lines;
     CsvCells::SplitRow(line, split);
-    if (scanned != split) __builtin_trap();
+    if (!std::equal(scanned.begin(), scanned.end(), split.begin(), split.end())) __builtin_trap();
   }
   if (lines != scanner.LineCount()) __builtin_trap();
 }

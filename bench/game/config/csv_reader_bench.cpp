@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -138,7 +139,7 @@ BENCHMARK(BM_LoadTextOnly)->Unit(benchmark::kMillisecond);
 void BM_SplitCellsOnly(benchmark::State& state) {
   GeneratedTable& table = Table();
   const std::string text = TextAssets::Load(table.address).value();
-  std::vector<std::string_view> cells;
+  std::span<const std::string_view> cells;
   for (auto _ : state) {
     CsvScanner scanner(text);
     std::string_view line;

@@ -90,7 +90,8 @@ bool FastFloat(std::string_view text, float& out) {
   }
   // 19 digits cannot overflow the mantissa; "", "." and "-" have no digit and go to the full parser.
   const size_t digits = integerDigits + decimals;
-  if (at != end || digits == 0 || digits > 19 || decimals > 10 || mantissa > (uint64_t{1} << 24)) return false;
+  if (at != end || digits == 0 || digits > 19 || decimals > 10 || mantissa > (uint64_t{1} << 24))
+    return false;
   const float value = static_cast<float>(mantissa) / kPowers[decimals];
   out = negative ? -value : value;
   return true;

@@ -110,13 +110,17 @@ bool CsvScanner::NextLine(std::string_view& line) {
   return true;
 }
 
-bool CsvScanner::NextRow(std::string_view& line, std::vector<std::string_view>& cells) {
+bool CsvScanner::NextRow(std::string_view& line, std::span<const std::string_view>& cells) {
   const size_t from = _position;
   if (!NextLine(line)) return false;
-  cells.clear();
+  // A line of n bytes has at most n + 1 cells, so cells are written without further checks.
+  if (_cells.size() < line.size() + 1) _cells.resize(line.size() + 1);
+  std::string_view* const first = _cells.data();
+  std::string_view* out = first;
   const size_t to = from + line.size();
   if (to == from) {
-    cells.push_back(line);
+    *out++ = line;
+    cells = std::span<const std::string_view>(first, out);
     return true;
   }
   const size_t firstWord = from / 64;
@@ -125,7 +129,8 @@ bool CsvScanner::NextRow(std::string_view& line, std::vector<std::string_view>& 
   for (size_t word = firstWord; word <= lastWord; ++word) folded ^= _quotes[word] & RangeMask(word, from, to);
   const uint64_t lineParity = OddBits(folded) ? ~uint64_t{0} : 0;  // all ones: odd number of quotes
   uint64_t carry = 0;  // all ones while the quotes so far are odd in number
-  size_t start = from;
+  const char* const text = _text.data();
+  const char* start = text + from;
   for (size_t word = firstWord; word <= lastWord; ++word) {
     const uint64_t range = RangeMask(word, from, to);
     uint64_t separators = _commas[word] & range;
@@ -136,13 +141,15 @@ bool CsvScanner::NextRow(std::string_view& line, std::vector<std::string_view>& 
       separators &= ~(before ^ lineParity);
       carry = (before >> 63) != 0 ? ~uint64_t{0} : 0;
     }
+    const char* const base = text + word * 64;
     for (; separators != 0; separators &= separators - 1) {
-      const size_t position = word * 64 + static_cast<size_t>(std::countr_zero(separators));
-      cells.push_back(_text.substr(start, position - start));
-      start = position + 1;
+      const char* const comma = base + std::countr_zero(separators);
+      *out++ = std::string_view(start, static_cast<size_t>(comma - start));
+      start = comma + 1;
     }
   }
-  cells.push_back(_text.substr(start, to - start));
+  *out++ = std::string_view(start, static_cast<size_t>(text + to - start));
+  cells = std::span<const std::string_view>(first, out);
   return true;
 }
 

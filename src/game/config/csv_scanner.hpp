@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,8 +26,9 @@ class CsvScanner {
   // The next line as it is; false after the last one.
   bool NextLine(std::string_view& line);
   // The next line split at the commas outside double quotes (an even number of quotes follows
-  // the comma to the line's end); quote characters stay in the cells. False after the last line.
-  bool NextRow(std::string_view& line, std::vector<std::string_view>& cells);
+  // the comma to the line's end); quote characters stay in the cells. The cells stay valid until
+  // the next call. False after the last line.
+  bool NextRow(std::string_view& line, std::span<const std::string_view>& cells);
 
  private:
   size_t LineEnd(size_t from) const;
@@ -35,6 +37,7 @@ class CsvScanner {
   std::vector<uint64_t> _commas;
   std::vector<uint64_t> _quotes;
   std::vector<uint64_t> _feeds;
+  std::vector<std::string_view> _cells;  // grows to the widest line seen; never shrinks
   size_t _lineCount = 1;
   size_t _position = 0;
   bool _done = false;

@@ -37,7 +37,7 @@ void Report(CsvReport* report, CsvSeverity severity, std::string_view address, i
 }
 
 void ReportCellCount(CsvReport* report, std::string_view address, size_t headerCount,
-                     const std::vector<std::string_view>& cells, int line) {
+                     std::span<const std::string_view> cells, int line) {
   Report(report, CsvSeverity::Error, address, line, 0,
          fmt::format("headers {0} != rows {1}. Rows {2}", headerCount, cells.size(), fmt::join(cells, ";")));
 }

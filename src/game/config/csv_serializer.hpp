@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -33,7 +34,7 @@ void Report(CsvReport* report, CsvSeverity severity, std::string_view address, i
             std::string message);
 
 void ReportCellCount(CsvReport* report, std::string_view address, size_t headerCount,
-                     const std::vector<std::string_view>& cells, int line);
+                     std::span<const std::string_view> cells, int line);
 
 [[noreturn]] void ThrowImportError(CsvReport* report, std::string_view address, std::string_view rowId,
                                    std::string_view field, const char* parserMessage, int line, int column);
@@ -102,6 +103,19 @@ std::vector<Binding<T>> Bind(const std::vector<std::string_view>& header, std::s
 }  // namespace csv_detail
 
 class CsvSerializer {
+ private:
+  // A fresh row with the type's defaults; copying one made up front is cheaper than building each
+  // row from nothing.
+  template <typename T>
+  static T& NewRow(std::vector<T>& rows) {
+    if constexpr (std::is_copy_constructible_v<T>) {
+      static const T prototype{};
+      return rows.emplace_back(prototype);
+    } else {
+      return rows.emplace_back();
+    }
+  }
+
  public:
   // The rows of T read from the text resource at `address`, in file order, or nothing when the
   // address is empty, the resource is missing, or a line's cell count differs from the header's
@@ -133,15 +147,14 @@ std::optional<std::vector<T>> CsvSerializer::Deserialize(std::string_view addres
   std::vector<T> rows;
   if (!lines.HasNext()) return rows;
   rows.reserve(lines.LineCount() - 1);
-  std::vector<std::string_view> cells;
-  cells.reserve(header.size());
+  std::span<const std::string_view> cells;
   while (lines.NextRow(line, cells)) {
     const int lineNumber = lines.LineNumber();
     if (cells.size() != header.size()) {
       csv_detail::ReportCellCount(report, address, header.size(), cells, lineNumber);
       return std::nullopt;
     }
-    T& row = rows.emplace_back();
+    T& row = NewRow(rows);
     for (size_t i = 0; i < cells.size(); ++i) {
       const csv_detail::Binding<T>& binding = bindings[i];
       const std::string_view cell = cells[i];

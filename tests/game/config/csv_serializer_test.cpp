@@ -3,6 +3,7 @@
 #include <charconv>
 #include <random>
 #include <regex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -276,7 +277,7 @@ TEST(CsvCellsTest, RowSplitMatchesTheQuoteAwareRegularExpression) {
 TEST(CsvScannerTest, SplitsEveryLineLikeTheRegularExpression) {
   std::mt19937 random(99);
   const char alphabet[] = {'a', 'a', 'a', ',', '"', '\n', '\r'};
-  std::vector<std::string_view> cells;
+  std::span<const std::string_view> cells;
   for (int i = 0; i < 400; ++i) {
     std::string text;
     const int length = static_cast<int>(random() % 300);
