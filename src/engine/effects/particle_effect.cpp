@@ -215,12 +215,14 @@ Bounds ParticleEffect::bounds() const {
   glm::vec3 low(HUGE_VALF);
   glm::vec3 high(-HUGE_VALF);
   for (const Particle& p : _particles) {
-    const glm::vec3 at = WorldPosition(p);
     const glm::vec3 half(p.size * 0.5f);
-    low = glm::min(low, at - half);
-    high = glm::max(high, at + half);
+    low = glm::min(low, p.position - half);
+    high = glm::max(high, p.position + half);
   }
-  return Bounds::FromMinMax(low, high);
+  const Bounds box = Bounds::FromMinMax(low, high);
+  // Local particles: one transform of their box instead of one per particle.
+  if (_settings.simulationSpace == ParticleSimulationSpace::World) return box;
+  return TransformBounds(objectToWorldMatrix(), box.center, box.extents);
 }
 
 }  // namespace burrow
