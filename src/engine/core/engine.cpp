@@ -21,9 +21,21 @@ Engine* Engine::Current() {
   return gCurrent;
 }
 
+void Engine::Insert(Entry entry) {
+  auto at = _services.end();
+  while (at != _services.begin() && std::prev(at)->order > entry.order) --at;
+  _services.insert(at, std::move(entry));
+}
+
 template <typename Hook>
 void Engine::ForEachService(Hook hook) {
+  ++_hookDepth;
   for (size_t i = 0; i < _services.size(); ++i) hook(*_services[i].service);
+  --_hookDepth;
+  if (_hookDepth > 0 || _joining.empty()) return;
+  auto joining = std::move(_joining);
+  _joining.clear();
+  for (auto& entry : joining) Insert(std::move(entry));
 }
 
 void Engine::Tick(float realDelta) {

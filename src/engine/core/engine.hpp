@@ -29,22 +29,26 @@ class Engine {
   Time& time() { return _time; }
   const Time& time() const { return _time; }
 
-  // Adds a service that lives as long as the engine (see EngineService::Order for hook order). Not
-  // from inside a hook.
+  // Adds a service that lives as long as the engine (see EngineService::Order for hook order). One
+  // added from inside a hook joins the hooks after the current pass.
   template <typename T, typename... Args>
   T& AddService(Args&&... args) {
     auto service = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *service;
-    const int order = service->Order();
-    auto at = _services.end();
-    while (at != _services.begin() && std::prev(at)->order > order) --at;
-    _services.insert(at, Entry{std::type_index(typeid(T)), order, std::move(service)});
+    Entry entry{std::type_index(typeid(T)), service->Order(), std::move(service)};
+    if (_hookDepth > 0) {
+      _joining.push_back(std::move(entry));
+    } else {
+      Insert(std::move(entry));
+    }
     return ref;
   }
   template <typename T>
   T* GetService() const {
-    for (const auto& entry : _services) {
-      if (entry.type == std::type_index(typeid(T))) return static_cast<T*>(entry.service.get());
+    for (const auto* list : {&_services, &_joining}) {
+      for (const auto& entry : *list) {
+        if (entry.type == std::type_index(typeid(T))) return static_cast<T*>(entry.service.get());
+      }
     }
     return nullptr;
   }
@@ -71,10 +75,13 @@ class Engine {
   };
   template <typename Hook>
   void ForEachService(Hook hook);
+  void Insert(Entry entry);
 
   Time _time;
   std::unique_ptr<Scene> _scene;
   std::vector<Entry> _services;
+  std::vector<Entry> _joining;  // added during a hook; inserted when the pass ends
+  int _hookDepth = 0;
   Engine* _previous = nullptr;
   bool _quit = false;
   int _targetFrameRate = -1;

@@ -134,3 +134,29 @@ TEST_F(EngineFrameTest, ServicesRunByOrderThenByArrival) {
 
 }  // namespace
 }  // namespace burrow
+
+namespace burrow {
+namespace {
+
+// Adds a lower-ordered service from inside its own hook, the way a lazily found service would.
+class AddsAnother : public EngineService {
+ public:
+  void OnAfterUpdate(Engine& engine) override {
+    Note("adder");
+    if (engine.GetService<OrderedService>() == nullptr) engine.AddService<OrderedService>("joined", -5);
+  }
+};
+
+TEST_F(EngineFrameTest, ServiceAddedInsideAHookJoinsAfterThePassWithoutRepeatingOthers) {
+  Engine engine;
+  engine.AddService<AddsAnother>();
+  engine.Tick(0.01f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"adder"}));
+  EXPECT_NE(engine.GetService<OrderedService>(), nullptr);
+  journal.clear();
+  engine.Tick(0.01f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"joined", "adder"}));
+}
+
+}  // namespace
+}  // namespace burrow
