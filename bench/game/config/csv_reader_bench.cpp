@@ -43,7 +43,7 @@ class BenchRow final : public IConfigTableEntry {
   bool _isCargo = false, _isLocked = false;
 };
 
-constexpr int kRows = 100000;
+constexpr int ROWS = 100000;
 
 // 100 000 rows of 12 columns, about 8 MB, written once under a temporary assets root.
 struct GeneratedTable {
@@ -62,7 +62,7 @@ struct GeneratedTable {
     std::ostringstream text;
     text << "id,name,type,maxAmount,level,price,cost,weight,speed,damage,isCargo,isLocked\n";
     const char* types[] = {"Resource", "Item", "Chest"};
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < ROWS; ++i) {
       if (i > 0) text << '\n';
       text << "row_" << i << ",\"Name " << (random() % 1000) << ", the " << (i % 7) << "th\"," << types[i % 3]
            << ',' << random() % 100000 << ',' << i % 50 << ',' << random() % 1000000 << ',' << random() % 5000
@@ -105,7 +105,7 @@ void BM_DeserializeTable(benchmark::State& state) {
   GeneratedTable& table = Table();
   for (auto _ : state) {
     auto rows = CsvSerializer::Deserialize<BenchRow>(table.address);
-    if (!rows || rows->size() != kRows) state.SkipWithError("table did not load");
+    if (!rows || rows->size() != ROWS) state.SkipWithError("table did not load");
     benchmark::DoNotOptimize(rows);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(table.bytes));

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace burrow {
 namespace {
 
-constexpr const char* kNotAnInteger = "Input is not a valid 32-bit integer.";
-constexpr const char* kIntegerRange = "Value is outside the 32-bit integer range.";
-constexpr const char* kNotANumber = "Input is not a valid number.";
-constexpr const char* kFloatRange = "Value is outside the 32-bit float range.";
+constexpr const char* NOT_AN_INTEGER = "Input is not a valid 32-bit integer.";
+constexpr const char* INTEGER_RANGE = "Value is outside the 32-bit integer range.";
+constexpr const char* NOT_A_NUMBER = "Input is not a valid number.";
+constexpr const char* FLOAT_RANGE = "Value is outside the 32-bit float range.";
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -73,7 +71,7 @@ bool IsOverflow(std::string_view text) {
 // digits and 10 decimals, no exponent. Mantissa and power of ten are then exact floats, so one
 // IEEE division rounds correctly, giving the same float as a full parse.
 bool FastFloat(std::string_view text, float& out) {
-  static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  static constexpr float POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
   const char* at = text.data();
   const char* const end = at + text.size();
   bool negative = false;
@@ -92,7 +90,7 @@ bool FastFloat(std::string_view text, float& out) {
   const size_t digits = integerDigits + decimals;
   if (at != end || digits == 0 || digits > 19 || decimals > 10 || mantissa > (uint64_t{1} << 24))
     return false;
-  const float value = static_cast<float>(mantissa) / kPowers[decimals];
+  const float value = static_cast<float>(mantissa) / POWERS_OF_TEN[decimals];
   out = negative ? -value : value;
   return true;
 }
@@ -112,22 +110,22 @@ const char* CsvCells::ParseInt32(std::string_view cell, int32_t& out) {
   size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i == text.size()) return kNotAnInteger;
+  if (i == text.size()) return NOT_AN_INTEGER;
   int64_t value = 0;
   for (; i < text.size(); ++i) {
-    if (!IsDigit(text[i])) return kNotAnInteger;
+    if (!IsDigit(text[i])) return NOT_AN_INTEGER;
     value = value * 10 + (text[i] - '0');
     if (value > int64_t{std::numeric_limits<int32_t>::max()} + 1) {
       // Keep scanning so a malformed tail still reads as a format error, as the parser would.
       for (++i; i < text.size(); ++i) {
-        if (!IsDigit(text[i])) return kNotAnInteger;
+        if (!IsDigit(text[i])) return NOT_AN_INTEGER;
       }
-      return kIntegerRange;
+      return INTEGER_RANGE;
     }
   }
   if (negative) value = -value;
   if (value > std::numeric_limits<int32_t>::max() || value < std::numeric_limits<int32_t>::min()) {
-    return kIntegerRange;
+    return INTEGER_RANGE;
   }
   out = static_cast<int32_t>(value);
   return nullptr;
@@ -140,17 +138,17 @@ const char* CsvCells::ParseFloat(std::string_view cell, float& out) {
   }
   std::string_view text = Trim(cell);
   if (FastFloat(text, out)) return nullptr;
-  if (!IsDecimalNumber(text)) return kNotANumber;
+  if (!IsDecimalNumber(text)) return NOT_A_NUMBER;
   const bool negative = text[0] == '-';
   if (text[0] == '+') text.remove_prefix(1);  // from_chars takes '-' but not '+'
   float value = 0.0f;
   const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec == std::errc::result_out_of_range) {
-    if (IsOverflow(text)) return kFloatRange;
+    if (IsOverflow(text)) return FLOAT_RANGE;
     out = negative ? -0.0f : 0.0f;
     return nullptr;
   }
-  if (ec != std::errc() || ptr != text.data() + text.size()) return kNotANumber;
+  if (ec != std::errc() || ptr != text.data() + text.size()) return NOT_A_NUMBER;
   out = value;
   return nullptr;
 }

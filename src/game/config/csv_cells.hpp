@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of a CSV table: lines, cells and the four cell conversions of configuration rows.
+// The pieces of a CSV table row: its cells and the four cell conversions of configuration rows.
 // All functions work on views into the table text and never allocate per cell.
 
 #include <cstddef>

@@ -19,15 +19,15 @@ namespace {
 
 using test::TestResourceRow;
 
-constexpr const char* kAddress = "config/test_resources.csv";
+constexpr const char* ADDRESS = "config/test_resources.csv";
 
 class CsvSerializerTest : public ::testing::Test {
  protected:
-  ~CsvSerializerTest() override { TextAssets::Unregister(kAddress); }
+  ~CsvSerializerTest() override { TextAssets::Unregister(ADDRESS); }
 
   std::optional<std::vector<TestResourceRow>> Read(const std::string& text, CsvReport* report = nullptr) {
-    TextAssets::Register(kAddress, text);
-    return CsvSerializer::Deserialize<TestResourceRow>(kAddress, report);
+    TextAssets::Register(ADDRESS, text);
+    return CsvSerializer::Deserialize<TestResourceRow>(ADDRESS, report);
   }
 
   // The import error's message, or empty when reading did not throw.
@@ -190,7 +190,7 @@ TEST_F(CsvSerializerTest, ImportErrorNamesTheFirstCellAsRowIdAndStopsReading) {
   ASSERT_EQ(report.problems.size(), 1u);  // the third row was never read
   EXPECT_EQ(report.problems[0].line, 3);
   EXPECT_EQ(report.problems[0].column, 1);
-  EXPECT_EQ(report.problems[0].address, kAddress);
+  EXPECT_EQ(report.problems[0].address, ADDRESS);
 }
 
 TEST_F(CsvSerializerTest, ColumnsWithoutFieldsAreWarnedAboutOnEveryRow) {
