@@ -1,8 +1,9 @@
 #pragma once
 // A burst or stream of small sprites: running dust, the bite, loot sparkles, level-up rings,
 // explosions. The effect simulates its particles itself (positions, speeds, sizes, colours, ages) so
-// the app only draws a sprite per particle; every random draw comes from the game's shared Random, so
-// a seed replays the same particles.
+// the app only draws a camera-facing sprite per particle, `size` across, in the particle's colour
+// times the renderer's colour; every random draw comes from the game's shared Random, so a seed
+// replays the same particles.
 //
 // Emission runs in cycles of `duration` seconds (repeating when `loop`): a steady rate per second
 // plus bursts at set times of the cycle. Particles start inside a sphere of `shapeRadius` around the
