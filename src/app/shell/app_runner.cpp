@@ -143,6 +143,7 @@ int RunWindowed(const AppOptions& options, DesktopShell& shell, const std::optio
   FrameRenderer& renderer =
       engine.AddService<FrameRenderer>(window, shell.renderer(), shell.imgui(), router, joystick);
   if (level) renderer.SetGround(LevelGroundBuilder::Build(*level));
+  renderer.AttachTo(engine);
   BuildDefaultLevel(engine);
   Debug::LogF("Window {0}x{1}, OpenGL 3.3 core", window.drawableWidth(), window.drawableHeight());
 

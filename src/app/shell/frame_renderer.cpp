@@ -16,6 +16,7 @@
 #include "engine/camera/screen.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/dynamic_joystick.hpp"
+#include "engine/render/render_world.hpp"
 #include "engine/ui/canvas.hpp"
 
 namespace burrow {
@@ -36,27 +37,42 @@ void FrameRenderer::SetGround(const LevelGround& ground) {
   _hasGround = !_surfaces.empty() || !_walls.empty();
 }
 
+void FrameRenderer::AttachTo(Engine& engine) {
+  _camera = ViewCamera::HighAngle();
+  RenderWorld::Get(engine).setCamera(&_camera);
+}
+
+void FrameRenderer::OnQuit(Engine& engine) {
+  if (RenderWorld* world = engine.GetService<RenderWorld>();
+      world != nullptr && world->camera() == &_camera) {
+    world->setCamera(nullptr);
+  }
+}
+
 void FrameRenderer::Draw(Engine& engine) {
-  (void)engine;
   const auto start = std::chrono::steady_clock::now();
-  const Camera camera = ViewCamera::HighAngle();
   ViewSetup view;
   view.width = _window->drawableWidth();
   view.height = _window->drawableHeight();
-  view.worldToCamera = camera.worldToCameraMatrix();
-  view.projection = camera.projectionMatrix();
-  view.cameraPosition = camera.position();
+  view.worldToCamera = _camera.worldToCameraMatrix();
+  view.projection = _camera.projectionMatrix();
+  view.cameraPosition = _camera.position();
   _renderer->BeginFrame(view);
+  DrawGround();
   _drawn = 0;
   _culled = 0;
-  DrawGround(camera);
+  // Never added from inside this hook: AttachTo made it before the frames began.
+  if (RenderWorld* world = engine.GetService<RenderWorld>()) {
+    const WorldDrawer::Counts counts = _world.Draw(*world, _camera, *_renderer);
+    _drawn = counts.drawn;
+    _culled = counts.culled;
+  }
   _renderer->FlushTransparent();
   DrawUi();
   _lastDrawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void FrameRenderer::DrawGround(const Camera& camera) {
-  (void)camera;
+void FrameRenderer::DrawGround() {
   const glm::mat4 identity(1.0f);
   if (_hasGround) {
     _renderer->DrawMesh(_surfaces, identity, DrawMaterial{});

@@ -8,6 +8,7 @@
 
 #include "app/shell/gpu_mesh.hpp"
 #include "app/shell/level_ground.hpp"
+#include "app/shell/world_drawer.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/core/engine_service.hpp"
 #include "engine/ui/ui_ref.hpp"
@@ -36,6 +37,13 @@ class FrameRenderer final : public EngineService {
   // Drawn after every other render hook.
   int Order() const override { return 1000; }
   void OnRender(Engine& engine) override { Draw(engine); }
+  // The render world stops judging visibility by a camera that is going away.
+  void OnQuit(Engine& engine) override;
+
+  // The camera the world is seen from; the render world decides `isVisible` with it too. Call
+  // once, before the level starts (adds the engine's RenderWorld if it has none yet).
+  void AttachTo(Engine& engine);
+  const Camera& camera() const { return _camera; }
 
   // Draws the current state of the scene (also used for a last picture when the game quits).
   void Draw(Engine& engine);
@@ -46,7 +54,7 @@ class FrameRenderer final : public EngineService {
   size_t lastCulled() const { return _culled; }
 
  private:
-  void DrawGround(const Camera& camera);
+  void DrawGround();
   void DrawUi();
 
   Window* _window;
@@ -55,6 +63,8 @@ class FrameRenderer final : public EngineService {
   PointerRouter* _router;
   DynamicJoystick* _joystick;
   const Canvas* _canvas = nullptr;
+  Camera _camera;
+  WorldDrawer _world;
   GpuMesh _surfaces;
   GpuMesh _walls;
   bool _hasGround = false;

@@ -188,6 +188,11 @@ void GlRenderer::AddQuad(const ColorVertex& a, const ColorVertex& b, const Color
   _transparent.insert(_transparent.end(), {a, b, c, a, c, d});
 }
 
+void GlRenderer::AddTriangles(const std::vector<ColorVertex>& vertices) {
+  _transparent.insert(_transparent.end(), vertices.begin(),
+                      vertices.end() - static_cast<std::ptrdiff_t>(vertices.size() % 3));
+}
+
 void GlRenderer::FlushTransparent() {
   if (_transparent.empty()) return;
   _unlit->Use();

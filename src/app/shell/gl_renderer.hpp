@@ -58,6 +58,8 @@ class GlRenderer {
   // Unlit, blended, drawn at FlushTransparent in the order added.
   void AddTriangle(const ColorVertex& a, const ColorVertex& b, const ColorVertex& c);
   void AddQuad(const ColorVertex& a, const ColorVertex& b, const ColorVertex& c, const ColorVertex& d);
+  // Triangles (three vertices each) for the unlit stream.
+  void AddTriangles(const std::vector<ColorVertex>& vertices);
   void FlushTransparent();
 
   // Draw calls and triangles of the current frame so far (for the frame statistics).
