@@ -6,6 +6,13 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/storage/persistent_data.hpp"
+#include "game/config/config_loader.hpp"
+#include "game/economy/attribute_system.hpp"
+#include "game/economy/item_system.hpp"
+#include "game/economy/prices_system.hpp"
+#include "game/economy/progress_system.hpp"
+#include "game/economy/resources_system.hpp"
+#include "game/economy/upgrades_system.hpp"
 #include "game/time/time_controller.hpp"
 #include "game/time/time_system.hpp"
 
@@ -27,6 +34,22 @@ void LevelController::InternalPreContextLoad(Stopwatch& stopWatch) {
 
 std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWatch) {
   // Tables, in the game's order; a table that cannot be read stops the start here.
+  // 1
+  auto resources = ConfigLoader::LoadConfigTable<ResourceEntryConfig>(_configsProvider.ResourcesUrl());
+  if (!resources) return nullptr;
+  // 2
+  auto items = ConfigLoader::LoadConfigTable<ItemConfigEntry>(_configsProvider.ItemsUrl());
+  if (!items) return nullptr;
+  // 3
+  auto stats = ConfigLoader::LoadConfigTable<StatConfigEntry>(_configsProvider.StatsUrl());
+  if (!stats) return nullptr;
+  // 7
+  auto upgrades = ConfigLoader::LoadIndexedConfigTable<UpgradeConfigEntry>(_configsProvider.UpgradesUrl());
+  if (!upgrades) return nullptr;
+  // 10
+  auto progress =
+      ProgressConfig::Load(_configsProvider.ProgressConfigUrl(), _configsProvider.RewardsConfigUrl());
+  if (!progress) return nullptr;
   Debug::LogF("<color=yellow>LevelController: configs init in {0} ms</color>",
               stopWatch.ElapsedMilliseconds());
   const std::filesystem::path savePath = GetUniqueSavePath();
@@ -41,6 +64,14 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   } else {
     Debug::LogError("LevelController: the scene has no TimeController; game time callbacks are off");
   }
+  // 8 to 12
+  context->Add(std::make_unique<ResourcesSystem>(std::move(*resources)))
+      .Add(std::make_unique<ProgressSystem>(std::move(*progress)))
+      .Add(std::make_unique<ItemSystem>(std::move(*items)))
+      .Add(std::make_unique<AttributeSystem>(std::move(*stats)))
+      .Add(std::make_unique<UpgradesSystem>(std::move(*upgrades)));
+  // 32
+  context->Add(std::make_unique<PricesSystem>());
 
   context->Initialize();
   Debug::LogF("<color=yellow>LevelController: injections init in {0} ms</color>",
