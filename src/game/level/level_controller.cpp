@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/storage/persistent_data.hpp"
+#include "game/account/account_system.hpp"
 #include "game/config/config_loader.hpp"
 #include "game/economy/attribute_system.hpp"
 #include "game/economy/item_system.hpp"
@@ -13,6 +14,8 @@
 #include "game/economy/progress_system.hpp"
 #include "game/economy/resources_system.hpp"
 #include "game/economy/upgrades_system.hpp"
+#include "game/saves/file_storage.hpp"
+#include "game/saves/save_system.hpp"
 #include "game/time/time_controller.hpp"
 #include "game/time/time_system.hpp"
 
@@ -58,12 +61,16 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   auto context = std::make_unique<Context>();
   // Systems, in the game's order (this is also the order of every lifecycle pass and of the frame
   // dispatch).
+  // 1
+  context->Add(std::make_unique<SaveSystem>(std::make_unique<FileStorage>(savePath), _logSaves));
   // 2
   if (TimeController* timeController = _timeController.Get()) {
     context->Add(std::make_unique<TimeSystem>(*timeController));
   } else {
     Debug::LogError("LevelController: the scene has no TimeController; game time callbacks are off");
   }
+  // 5
+  context->Add(std::make_unique<AccountSystem>());
   // 8 to 12
   context->Add(std::make_unique<ResourcesSystem>(std::move(*resources)))
       .Add(std::make_unique<ProgressSystem>(std::move(*progress)))
