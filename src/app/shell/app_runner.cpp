@@ -32,6 +32,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kSceneName = "RustwaterFlats";
+// The embedded default level's file under assets/levels: its ground is what the player walks on.
+constexpr const char* kDefaultLevelFile = "rustwater_flats";
 constexpr int kDefaultFrameRate = 60;
 
 double SecondsSince(Clock::time_point start) {
@@ -72,7 +74,16 @@ Preflight CheckFiles(const AppOptions& options) {
       return preflight;
     }
   }
-  if (!options.level) return preflight;
+  if (!options.level) {
+    // The default level's ground, when its file ships; without it a reference ground is drawn.
+    const LevelChoice choice = LevelSelection::Resolve(kDefaultLevelFile, TextAssets::Root());
+    if (!choice.path) return preflight;
+    LevelRead read = LevelSelection::Read(*choice.path);
+    for (const std::string& problem : read.problems) Debug::LogWarning(problem);
+    if (!read.level) Debug::LogWarning(read.error);
+    preflight.level = std::move(read.level);
+    return preflight;
+  }
   const LevelChoice choice = LevelSelection::Resolve(*options.level, TextAssets::Root());
   if (!choice.path) {
     Debug::LogError(choice.error);

@@ -18,6 +18,7 @@ constexpr int kNotWalkable = 2;
 constexpr int kUnderground = 8;
 constexpr int kWorm = 16;
 constexpr int kPlatform = 32;
+constexpr float kOverlapLift = 0.02f;  // world units
 
 }  // namespace
 
@@ -32,15 +33,19 @@ glm::vec4 LevelGroundBuilder::AreaColor(int area) {
 
 LevelGround LevelGroundBuilder::Build(const LevelFile& level) {
   LevelGround ground;
+  float lift = 0.0f;
   for (const LevelSurface& surface : level.surfaces) {
     const auto triangles = PolygonTriangulator::Triangulate(surface.outline);
     if (triangles.empty()) continue;
     const glm::vec4 color = AreaColor(surface.area);
     const auto base = static_cast<uint32_t>(ground.surfaces.vertices.size());
+    // Where surfaces overlap at one height the later one decides the area, so it is drawn on top:
+    // each is lifted a hair above the ones before it.
     for (const glm::vec2& point : surface.outline) {
       ground.surfaces.vertices.push_back(
-          MeshVertex{{point.x, surface.height, point.y}, {0.0f, 1.0f, 0.0f}, color});
+          MeshVertex{{point.x, surface.height + lift, point.y}, {0.0f, 1.0f, 0.0f}, color});
     }
+    lift += kOverlapLift;
     for (const auto& triangle : triangles) {
       for (const uint32_t index : triangle) ground.surfaces.indices.push_back(base + index);
     }

@@ -137,6 +137,19 @@ TEST(BurrowProcessTest, ScreenshotUnderXvfbShowsTheLevel) {
   EXPECT_TRUE(varied) << "the picture is a single colour";
 }
 
+// Closing the window (SDL turns SIGTERM into the same quit request) ends the endless window run
+// through the application quit, not by dying.
+TEST(BurrowProcessTest, ClosingTheWindowQuitsCleanly) {
+  if (!HasCommand("xvfb-run") || !HasCommand("timeout")) GTEST_SKIP() << "needs xvfb-run and timeout";
+  test::TempDir dir;
+  const RunResult run = RunBurrow(dir, {"--data-dir", (dir.Path() / "d").string()},
+                                  "xvfb-run -a -s '-screen 0 1280x720x24' timeout --preserve-status -s TERM 3",
+                                  "env -u SDL_VIDEODRIVER");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Window 1280x720"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(" frames, "), std::string::npos) << "quit ran to the end of the run\n" << run.output;
+}
+
 }  // namespace
 }  // namespace burrow
 #else

@@ -77,7 +77,8 @@ TEST(LevelGroundTest, SurfacesAreFilledAndTintedByArea) {
   bool sawPlatform = false, sawSand = false;
   for (const MeshVertex& v : ground.surfaces.vertices) {
     sawPlatform |= v.color == LevelGroundBuilder::AreaColor(32) && v.position.y == 0.0f;
-    sawSand |= v.color == LevelGroundBuilder::AreaColor(16) && v.position.y == -0.2f;
+    // Later surfaces are lifted a hair so they draw over earlier ones where they overlap.
+    sawSand |= v.color == LevelGroundBuilder::AreaColor(16) && v.position.y > -0.2f && v.position.y < -0.1f;
   }
   EXPECT_TRUE(sawPlatform);
   EXPECT_TRUE(sawSand);
