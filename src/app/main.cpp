@@ -1,6 +1,6 @@
-// burrow: plays the embedded default level in a 1280x720 window, or headless (by choice, or when no
-// display can be opened) at a fixed step so a run with the same seed repeats. `burrow check` checks
-// the configuration tables instead.
+// burrow: plays the default level, or the level file --level names, in a 1280x720 window, or
+// headless (by choice, or when no display can be opened) at a fixed step so a run with the same seed
+// repeats. `burrow check` checks the configuration tables instead.
 
 #include <iostream>
 

@@ -12,10 +12,9 @@
 #include "app/shell/frame_stats.hpp"
 #include "app/shell/input_bridge.hpp"
 #include "app/shell/level_ground.hpp"
-#include "app/shell/level_selection.hpp"
+#include "app/shell/level_launch.hpp"
 #include "app/shell/pointer_router.hpp"
 #include "app/shell/screenshot_writer.hpp"
-#include "content/level/default_level.hpp"
 #include "engine/assets/text_assets.hpp"
 #include "engine/camera/screen.hpp"
 #include "engine/core/engine.hpp"
@@ -31,13 +30,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kSceneName = "RustwaterFlats";
-// The embedded default level's file under assets/levels: its ground is what the player walks on.
-constexpr const char* kDefaultLevelFile = "rustwater_flats";
 constexpr int kDefaultFrameRate = 60;
 
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The scene is named after the level (the loader renames it if the file names its level).
+std::string SceneName(const LevelPlan& level) {
+  return level.file.name.empty() ? level.path.stem().string() : level.file.name;
 }
 
 int RunCheck(const AppOptions& options, std::ostream& out) {
@@ -59,53 +60,15 @@ int RunCheck(const AppOptions& options, std::ostream& out) {
 }
 
 // Everything the command line names is checked before the level starts: a run that cannot write
-// its screenshot or find its level says so at once.
-struct Preflight {
-  std::optional<LevelFile> level;
-  bool ok = true;
-};
-
-Preflight CheckFiles(const AppOptions& options) {
-  Preflight preflight;
+// its screenshot or find its level says so at once, before a window opens.
+std::optional<LevelPlan> CheckFiles(const AppOptions& options) {
   if (options.screenshot) {
     if (auto problem = ScreenshotWriter::CheckWritable(*options.screenshot)) {
       Debug::LogErrorF("Screenshot: {0}", *problem);
-      preflight.ok = false;
-      return preflight;
+      return std::nullopt;
     }
   }
-  if (!options.level) {
-    // The default level's ground, when its file ships; without it a reference ground is drawn.
-    const LevelChoice choice = LevelSelection::Resolve(kDefaultLevelFile, TextAssets::Root());
-    if (!choice.path) return preflight;
-    LevelRead read = LevelSelection::Read(*choice.path);
-    for (const std::string& problem : read.problems) Debug::LogWarning(problem);
-    if (!read.level) Debug::LogWarning(read.error);
-    preflight.level = std::move(read.level);
-    return preflight;
-  }
-  const LevelChoice choice = LevelSelection::Resolve(*options.level, TextAssets::Root());
-  if (!choice.path) {
-    Debug::LogError(choice.error);
-    preflight.ok = false;
-    return preflight;
-  }
-  LevelRead read = LevelSelection::Read(*choice.path);
-  for (const std::string& problem : read.problems) Debug::LogWarning(problem);
-  if (!read.level) {
-    Debug::LogError(read.error);
-    preflight.ok = false;
-    return preflight;
-  }
-  Debug::LogF("Level file {0}: {1} surfaces, {2} walls, {3} objects", choice.path->string(),
-              read.level->surfaces.size(), read.level->walls.size(), read.level->objects.size());
-  // The level's scene objects need this game's prefabs in the scene loader, which does not take level
-  // files yet: the default level plays, over the file's ground.
-  Debug::LogWarning(
-      "Playing a level file is not supported yet: its ground and walls are drawn, the embedded default "
-      "level plays on them");
-  preflight.level = std::move(read.level);
-  return preflight;
+  return LevelLaunch::Prepare(options.level, TextAssets::Root());
 }
 
 void SetUpRun(const AppOptions& options) {
@@ -125,9 +88,9 @@ void ReportEnd(Engine& engine, const AppOptions& options, FrameStats& stats, dou
   out << FrameStats::Format(stats.Report()) << std::flush;
 }
 
-int RunHeadless(const AppOptions& options, std::ostream& out) {
-  Engine engine(kSceneName);
-  BuildDefaultLevel(engine);
+int RunHeadless(const AppOptions& options, const LevelPlan& level, std::ostream& out) {
+  Engine engine(SceneName(level));
+  if (!LevelLaunch::Load(engine, level)) return AppRunner::kFailureExitCode;
   const int frames = options.frames.value_or(AppOptions::kDefaultHeadlessFrames);
   Debug::LogF("Headless run: {0} frames at a fixed 1/60 s", frames);
   FrameStats stats;
@@ -143,19 +106,18 @@ int RunHeadless(const AppOptions& options, std::ostream& out) {
   return 0;
 }
 
-int RunWindowed(const AppOptions& options, DesktopShell& shell, const std::optional<LevelFile>& level,
-                std::ostream& out) {
+int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan& level, std::ostream& out) {
   Window& window = shell.window();
   Screen::SetResolution(window.drawableWidth(), window.drawableHeight());
-  Engine engine(kSceneName);
+  Engine engine(SceneName(level));
   DynamicJoystick joystick;
   PointerRouter router(joystick, nullptr);
   InputBridge input(router, joystick);
   FrameRenderer& renderer =
       engine.AddService<FrameRenderer>(window, shell.renderer(), shell.imgui(), router, joystick);
-  if (level) renderer.SetGround(LevelGroundBuilder::Build(*level));
+  renderer.SetGround(LevelGroundBuilder::Build(level.file));
   renderer.AttachTo(engine);
-  BuildDefaultLevel(engine);
+  if (!LevelLaunch::Load(engine, level)) return AppRunner::kFailureExitCode;
   Debug::LogF("Window {0}x{1}, OpenGL 3.3 core", window.drawableWidth(), window.drawableHeight());
 
   FrameStats stats;
@@ -213,10 +175,10 @@ int RunWindowed(const AppOptions& options, DesktopShell& shell, const std::optio
 
 int AppRunner::Run(const AppOptions& options, std::ostream& out) {
   if (options.check) return RunCheck(options, out);
-  Preflight preflight = CheckFiles(options);
-  if (!preflight.ok) return kFailureExitCode;
+  const std::optional<LevelPlan> level = CheckFiles(options);
+  if (!level) return kFailureExitCode;
   SetUpRun(options);
-  if (options.headless) return RunHeadless(options, out);
+  if (options.headless) return RunHeadless(options, *level, out);
 
   std::string reason;
   std::unique_ptr<DesktopShell> shell =
@@ -227,9 +189,9 @@ int AppRunner::Run(const AppOptions& options, std::ostream& out) {
       return kFailureExitCode;
     }
     Debug::LogWarningF("No window: {0}; running headless", reason);
-    return RunHeadless(options, out);
+    return RunHeadless(options, *level, out);
   }
-  return RunWindowed(options, *shell, preflight.level, out);
+  return RunWindowed(options, *shell, *level, out);
 }
 
 }  // namespace burrow

@@ -85,33 +85,121 @@ TEST(BurrowProcessTest, NoDisplayFallsBackToHeadlessWithOneNotice) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("running headless"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Ran 5 frames"), std::string::npos) << run.output;
+
+  // A screenshot cannot be taken without a window: that run cannot go on.
+  const auto png = dir.Path() / "shot.png";
+  const RunResult shot = RunBurrow(
+      dir, {"--frames", "5", "--screenshot", png.string(), "--data-dir", (dir.Path() / "d").string()}, "",
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  EXPECT_EQ(shot.exitCode, 1) << shot.output;
+  EXPECT_NE(shot.output.find("Screenshot needs a window, and no display could be opened"), std::string::npos)
+      << shot.output;
+  EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+// Mesa told to offer only OpenGL 3.0: the 3.3 core context is refused, which is said once; the run
+// goes on headless, or stops when it was asked for a screenshot.
+TEST(BurrowProcessTest, MissingOpenGl33IsSaidOnce) {
+  if (!HasCommand("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/deps.sh installs it)";
+  test::TempDir dir;
+  const std::string data = (dir.Path() / "d").string();
+  const std::string display = "xvfb-run -a -s '-screen 0 1280x720x24'";
+  const std::string env = "env -u SDL_VIDEODRIVER MESA_GL_VERSION_OVERRIDE=3.0";
+  const RunResult run = RunBurrow(dir, {"--frames", "3", "--data-dir", data}, display, env);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("no OpenGL 3.3 core context"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("running headless"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Ran 3 frames"), std::string::npos) << run.output;
+
+  const auto png = dir.Path() / "shot.png";
+  const RunResult shot =
+      RunBurrow(dir, {"--frames", "3", "--screenshot", png.string(), "--data-dir", data}, display, env);
+  EXPECT_EQ(shot.exitCode, 1) << shot.output;
+  EXPECT_NE(shot.output.find("Screenshot needs a window, and no OpenGL 3.3 core context"), std::string::npos)
+      << shot.output;
+  EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+// A level the player names plays whole: its controller starts with the file's own values (a save
+// folder of its own, named after the level), where the default level shares one.
+TEST(BurrowProcessTest, LevelFilePlaysWithItsOwnObjectsAndValues) {
+  test::TempDir dir;
+  const auto data = dir.Path() / "data";
+  const auto level = dir.Path() / "own.json";
+  std::ofstream(level) << R"({"name": "OwnFlats",
+    "surfaces": [{"name": "base", "area": "Platform", "height": 0,
+                  "outline": [[-10,-10],[10,-10],[10,10],[-10,10]]}],
+    "walls": [{"name": "rock", "center": [0,1,5], "size": [2,2,2], "yaw": 0}],
+    "objects": [
+      {"name": "LevelController", "prefab": "Level/LevelController",
+       "components": {"LevelController": {"_timeController": "TimeController", "_useUniqueSaveFile": true}}},
+      {"name": "TimeController", "prefab": "Level/TimeController"}]})";
+  RunResult run = RunBurrow(dir, {"--headless", "--frames", "30", "--seed", "3", "--data-dir", data.string(),
+                                  "--level", level.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("LevelSaves/OwnFlats`"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Level 'OwnFlats'"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Ran 30 frames"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("[W]"), std::string::npos) << "a clean level plays without warnings\n"
+                                                       << run.output;
+
+  run = RunBurrow(dir, {"--headless", "--frames", "2", "--data-dir", data.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("LevelSaves`"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Level 'RustwaterFlats'"), std::string::npos) << run.output;
 }
 
 TEST(BurrowProcessTest, BadInputGetsOneClearMessageAndAFailingStatus) {
   test::TempDir dir;
   const std::string data = (dir.Path() / "d").string();
-  std::ofstream(dir.Path() / "broken.json") << "{\"surfaces\": [";
+  const auto write = [&](const char* name, const char* text) {
+    std::ofstream(dir.Path() / name) << text;
+    return (dir.Path() / name).string();
+  };
+  const std::string broken = write("broken.json", "{\"surfaces\": [");
+  const std::string syntax =
+      write("syntax.json", "{\"name\": \"X\",\n  \"surfaces\": [\n    {\"name\": oops}]}\n");
+  // Entries the loader leaves out are named (object and field); the rest plays on.
+  const std::string strays = write("strays.json", R"({"objects": [
+      {"name": "Thing", "prefab": "Nope/Thing"},
+      {"name": "Box", "components": {"Nope": {"_x": 1}}}]})");
+  // Without its controller nothing of the game would run: that level cannot go on.
+  const std::string noController = write("no_controller.json", R"({"objects": [
+      {"name": "LevelController", "prefab": "Level/LevelController",
+       "components": {"LevelController": {"_logSaves": "yes"}}}]})");
   struct Case {
     std::vector<std::string> args;
     int exitCode;
-    std::string message;
+    std::vector<std::string> messages;
   };
   const std::vector<Case> cases = {
-      {{"--frames", "many"}, 2, "--frames"},
-      {{"--no-such-option"}, 2, "--no-such-option"},
-      {{"--headless", "--level", "no_such_level", "--data-dir", data}, 1, "no_such_level"},
-      {{"--headless", "--level", (dir.Path() / "broken.json").string(), "--data-dir", data},
+      {{"--frames", "many"}, 2, {"--frames"}},
+      {{"--no-such-option"}, 2, {"--no-such-option"}},
+      {{"--seed", "-5"}, 2, {"--seed"}},
+      {{"--headless", "--screenshot", "x.png"}, 2, {"--headless excludes --screenshot"}},
+      {{"--headless", "--level", "no_such_level", "--data-dir", data}, 1, {"no_such_level"}},
+      {{"--headless", "--level", broken, "--data-dir", data}, 1, {"broken.json"}},
+      {{"--headless", "--level", syntax, "--data-dir", data},
        1,
-       "broken.json"},
+       {"syntax.json:3:14: syntax error", "cannot be played"}},
+      {{"--headless", "--frames", "2", "--level", strays, "--data-dir", data},
+       0,
+       {"object 'Thing', field 'prefab': unknown prefab 'Nope/Thing'", "object 'Box', field 'Nope'",
+        "Ran 2 frames"}},
+      {{"--headless", "--level", noController, "--data-dir", data},
+       1,
+       {"object 'LevelController', field 'LevelController._logSaves'", "level controller was left out"}},
       {{"--frames", "1", "--screenshot", (dir.Path() / "none" / "x.png").string(), "--data-dir", data},
        1,
-       "x.png"},
-      {{"check", (dir.Path() / "no_config").string()}, 1, "no_config"},
+       {"x.png"}},
+      {{"check", (dir.Path() / "no_config").string()}, 1, {"no_config"}},
   };
   for (const Case& c : cases) {
     const RunResult run = RunBurrow(dir, c.args);
-    EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0] << "\n" << run.output;
-    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args.back() << "\n" << run.output;
+    for (const std::string& message : c.messages) {
+      EXPECT_NE(run.output.find(message), std::string::npos) << message << "\n" << run.output;
+    }
   }
 }
 
@@ -142,12 +230,13 @@ TEST(BurrowProcessTest, ScreenshotUnderXvfbShowsTheLevel) {
 TEST(BurrowProcessTest, ClosingTheWindowQuitsCleanly) {
   if (!HasCommand("xvfb-run") || !HasCommand("timeout")) GTEST_SKIP() << "needs xvfb-run and timeout";
   test::TempDir dir;
-  const RunResult run = RunBurrow(dir, {"--data-dir", (dir.Path() / "d").string()},
-                                  "xvfb-run -a -s '-screen 0 1280x720x24' timeout --preserve-status -s TERM 3",
-                                  "env -u SDL_VIDEODRIVER");
+  const RunResult run = RunBurrow(
+      dir, {"--data-dir", (dir.Path() / "d").string()},
+      "xvfb-run -a -s '-screen 0 1280x720x24' timeout --preserve-status -s TERM 3", "env -u SDL_VIDEODRIVER");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Window 1280x720"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find(" frames, "), std::string::npos) << "quit ran to the end of the run\n" << run.output;
+  EXPECT_NE(run.output.find(" frames, "), std::string::npos) << "quit ran to the end of the run\n"
+                                                             << run.output;
 }
 
 }  // namespace
