@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include <glm/mat3x3.hpp>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -21,30 +23,22 @@ float DistanceSq(const glm::vec3& a, const glm::vec3& b) {
   return glm::dot(d, d);
 }
 
-// Point in the box's own frame.
-glm::vec3 ToBoxFrame(const WorldShape& box, const glm::vec3& world) {
-  return glm::transpose(box.axes) * (world - box.center);
-}
-
-float PointBoxDistanceSq(const glm::vec3& local, const glm::vec3& half) {
-  const glm::vec3 outside = local - glm::clamp(local, -half, half);
-  return glm::dot(outside, outside);
-}
-
 bool BoxBox(const WorldShape& a, const WorldShape& b) {
   // Separating axis test over the 15 candidate axes (3 + 3 face normals, 9 edge cross products).
+  const glm::mat3 axesA = glm::mat3_cast(a.rotation);
+  const glm::mat3 axesB = glm::mat3_cast(b.rotation);
   float r[3][3];
   float absR[3][3];
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
-      r[i][j] = glm::dot(a.axes[i], b.axes[j]);
+      r[i][j] = glm::dot(axesA[i], axesB[j]);
       absR[i][j] = std::abs(r[i][j]) + kParallelSlack;
     }
   }
-  const glm::vec3 d = b.center - a.center;
-  const float t[3] = {glm::dot(d, a.axes[0]), glm::dot(d, a.axes[1]), glm::dot(d, a.axes[2])};
-  const glm::vec3& ea = a.halfExtents;
-  const glm::vec3& eb = b.halfExtents;
+  const glm::vec3 d = b.a - a.a;
+  const float t[3] = {glm::dot(d, axesA[0]), glm::dot(d, axesA[1]), glm::dot(d, axesA[2])};
+  const glm::vec3& ea = a.b;
+  const glm::vec3& eb = b.b;
 
   for (int i = 0; i < 3; ++i) {
     const float ra = ea[i];
@@ -70,33 +64,17 @@ bool BoxBox(const WorldShape& a, const WorldShape& b) {
   return true;
 }
 
-bool SphereVs(const glm::vec3& c, float radius, const WorldShape& other) {
-  switch (other.kind) {
-    case ShapeKind::Sphere: {
-      const float sum = radius + other.radius;
-      return DistanceSq(c, other.center) <= sum * sum;
-    }
-    case ShapeKind::Capsule: {
-      const float sum = radius + other.radius;
-      return PointSegmentDistanceSq(c, other.p0, other.p1) <= sum * sum;
-    }
-    case ShapeKind::Box:
-      return PointBoxDistanceSq(ToBoxFrame(other, c), other.halfExtents) <= radius * radius;
-  }
-  return false;
-}
-
 bool CapsuleVs(const WorldShape& capsule, const WorldShape& other) {
   switch (other.kind) {
     case ShapeKind::Sphere:
-      return SphereVs(other.center, other.radius, capsule);
+      return SphereOverlaps(other.a, other.radius, capsule);
     case ShapeKind::Capsule: {
       const float sum = capsule.radius + other.radius;
-      return SegmentSegmentDistanceSq(capsule.p0, capsule.p1, other.p0, other.p1) <= sum * sum;
+      return SegmentSegmentDistanceSq(capsule.a, capsule.b, other.a, other.b) <= sum * sum;
     }
     case ShapeKind::Box:
-      return SegmentBoxDistanceSq(ToBoxFrame(other, capsule.p0), ToBoxFrame(other, capsule.p1),
-                                  other.halfExtents) <= capsule.radius * capsule.radius;
+      return SegmentBoxDistanceSq(ToBoxFrame(other, capsule.a), ToBoxFrame(other, capsule.b), other.b) <=
+             capsule.radius * capsule.radius;
   }
   return false;
 }
@@ -120,10 +98,10 @@ bool RaySphere(const glm::vec3& center, float radius, const glm::vec3& origin, c
 
 bool RayBox(const WorldShape& box, const glm::vec3& origin, const glm::vec3& dir, float maxDistance,
             float& distance, glm::vec3& normal) {
-  const glm::mat3 toLocal = glm::transpose(box.axes);
-  const glm::vec3 o = toLocal * (origin - box.center);
+  const glm::quat toLocal = glm::conjugate(box.rotation);
+  const glm::vec3 o = toLocal * (origin - box.a);
   const glm::vec3 d = toLocal * dir;
-  const glm::vec3& h = box.halfExtents;
+  const glm::vec3& h = box.b;
   float enter = -std::numeric_limits<float>::infinity();
   float exit = std::numeric_limits<float>::infinity();
   int enterAxis = -1;
@@ -145,28 +123,28 @@ bool RayBox(const WorldShape& box, const glm::vec3& origin, const glm::vec3& dir
   glm::vec3 localNormal(0.0f);
   localNormal[enterAxis] = d[enterAxis] > 0.0f ? -1.0f : 1.0f;
   distance = enter;
-  normal = box.axes * localNormal;
+  normal = box.rotation * localNormal;
   return true;
 }
 
 bool RayCapsule(const WorldShape& capsule, const glm::vec3& origin, const glm::vec3& dir, float maxDistance,
                 float& distance, glm::vec3& normal) {
   const float r = capsule.radius;
-  if (PointSegmentDistanceSq(origin, capsule.p0, capsule.p1) < r * r) return false;  // inside
+  if (PointSegmentDistanceSq(origin, capsule.a, capsule.b) < r * r) return false;  // inside
   float best = std::numeric_limits<float>::infinity();
   glm::vec3 bestNormal(0.0f);
   float t = 0.0f;
-  for (const glm::vec3* end : {&capsule.p0, &capsule.p1}) {
+  for (const glm::vec3* end : {&capsule.a, &capsule.b}) {
     if (RaySphere(*end, r, origin, dir, t) && t < best) {
       best = t;
       bestNormal = (origin + dir * t - *end) / r;
     }
   }
-  const glm::vec3 axis = capsule.p1 - capsule.p0;
+  const glm::vec3 axis = capsule.b - capsule.a;
   const float length = glm::length(axis);
   if (length > kTiny) {
     const glm::vec3 n = axis / length;
-    const glm::vec3 m = origin - capsule.p0;
+    const glm::vec3 m = origin - capsule.a;
     const float md = glm::dot(m, n);
     const float dd = glm::dot(dir, n);
     const glm::vec3 mPerp = m - md * n;
@@ -201,7 +179,8 @@ bool RayCapsule(const WorldShape& capsule, const glm::vec3& origin, const glm::v
 WorldShape WorldShape::Sphere(const glm::vec3& center, float radius) {
   WorldShape s;
   s.kind = ShapeKind::Sphere;
-  s.center = center;
+  s.a = center;
+  s.b = center;
   s.radius = radius;
   return s;
 }
@@ -209,9 +188,8 @@ WorldShape WorldShape::Sphere(const glm::vec3& center, float radius) {
 WorldShape WorldShape::Capsule(const glm::vec3& p0, const glm::vec3& p1, float radius) {
   WorldShape s;
   s.kind = ShapeKind::Capsule;
-  s.center = (p0 + p1) * 0.5f;
-  s.p0 = p0;
-  s.p1 = p1;
+  s.a = p0;
+  s.b = p1;
   s.radius = radius;
   return s;
 }
@@ -219,22 +197,23 @@ WorldShape WorldShape::Capsule(const glm::vec3& p0, const glm::vec3& p1, float r
 WorldShape WorldShape::Box(const glm::vec3& center, const glm::quat& rotation, const glm::vec3& halfExtents) {
   WorldShape s;
   s.kind = ShapeKind::Box;
-  s.center = center;
-  s.axes = glm::mat3_cast(glm::normalize(rotation));
-  s.halfExtents = halfExtents;
+  s.a = center;
+  s.b = halfExtents;
+  s.rotation = glm::normalize(rotation);
   return s;
 }
 
 Aabb ComputeAabb(const WorldShape& shape) {
   switch (shape.kind) {
     case ShapeKind::Sphere:
-      return {shape.center - shape.radius, shape.center + shape.radius};
+      return {shape.a - shape.radius, shape.a + shape.radius};
     case ShapeKind::Capsule:
-      return {glm::min(shape.p0, shape.p1) - shape.radius, glm::max(shape.p0, shape.p1) + shape.radius};
+      return {glm::min(shape.a, shape.b) - shape.radius, glm::max(shape.a, shape.b) + shape.radius};
     case ShapeKind::Box: {
+      const glm::mat3 axes = glm::mat3_cast(shape.rotation);
       glm::vec3 extent(0.0f);
-      for (int j = 0; j < 3; ++j) extent += glm::abs(shape.axes[j]) * shape.halfExtents[j];
-      return {shape.center - extent, shape.center + extent};
+      for (int j = 0; j < 3; ++j) extent += glm::abs(axes[j]) * shape.b[j];
+      return {shape.a - extent, shape.a + extent};
     }
   }
   return {};
@@ -243,13 +222,13 @@ Aabb ComputeAabb(const WorldShape& shape) {
 bool Overlaps(const WorldShape& a, const WorldShape& b) {
   switch (a.kind) {
     case ShapeKind::Sphere:
-      return SphereVs(a.center, a.radius, b);
+      return SphereOverlaps(a.a, a.radius, b);
     case ShapeKind::Capsule:
       return CapsuleVs(a, b);
     case ShapeKind::Box:
       switch (b.kind) {
         case ShapeKind::Sphere:
-          return SphereVs(b.center, b.radius, a);
+          return SphereOverlaps(b.a, b.radius, a);
         case ShapeKind::Capsule:
           return CapsuleVs(b, a);
         case ShapeKind::Box:
@@ -264,9 +243,9 @@ bool RaycastShape(const WorldShape& shape, const glm::vec3& origin, const glm::v
   switch (shape.kind) {
     case ShapeKind::Sphere: {
       float t = 0.0f;
-      if (!RaySphere(shape.center, shape.radius, origin, direction, t) || t > maxDistance) return false;
+      if (!RaySphere(shape.a, shape.radius, origin, direction, t) || t > maxDistance) return false;
       distance = t;
-      const glm::vec3 out = origin + direction * t - shape.center;
+      const glm::vec3 out = origin + direction * t - shape.a;
       const float length = glm::length(out);
       normal = length > kTiny ? out / length : -direction;
       return true;
@@ -277,14 +256,6 @@ bool RaycastShape(const WorldShape& shape, const glm::vec3& origin, const glm::v
       return RayBox(shape, origin, direction, maxDistance, distance, normal);
   }
   return false;
-}
-
-float PointSegmentDistanceSq(const glm::vec3& point, const glm::vec3& a, const glm::vec3& b) {
-  const glm::vec3 ab = b - a;
-  const float lengthSq = glm::dot(ab, ab);
-  if (lengthSq <= kTiny) return DistanceSq(point, a);
-  const float t = std::clamp(glm::dot(point - a, ab) / lengthSq, 0.0f, 1.0f);
-  return DistanceSq(point, a + ab * t);
 }
 
 float SegmentSegmentDistanceSq(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& q0,

@@ -3,10 +3,12 @@
 // space, overlap between any two of them and the first hit of a ray. Touching counts as overlapping
 // everywhere, so a query that just reaches a collider finds it. Pure functions, no allocation.
 
+#include <algorithm>
 #include <cstdint>
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>
 
 namespace burrow::collision {
@@ -24,15 +26,13 @@ inline bool AabbOverlap(const Aabb& a, const Aabb& b) {
          a.min.z <= b.max.z && b.min.z <= a.max.z;
 }
 
-// One solid in world units. Only the members of its kind are meaningful.
+// One solid in world units, kept small: a physics world holds thousands and reads them in bulk.
 struct WorldShape {
   ShapeKind kind = ShapeKind::Sphere;
-  glm::vec3 center{0.0f};       // sphere and box centre; capsule mid-point
-  float radius = 0.0f;          // sphere and capsule, >= 0
-  glm::vec3 p0{0.0f};           // capsule: ends of the inner segment (equal for a capsule as short as it
-  glm::vec3 p1{0.0f};           // is wide, which is a sphere)
-  glm::mat3 axes{1.0f};         // box: its local x, y, z axes as unit columns
-  glm::vec3 halfExtents{0.0f};  // box, >= 0
+  float radius = 0.0f;  // sphere and capsule, >= 0
+  glm::vec3 a{0.0f};    // sphere and box: the centre; capsule: one end of its inner segment
+  glm::vec3 b{0.0f};    // capsule: the other end (the same point for a ball); box: half sizes, >= 0
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  // box: its turn, unit length
 
   static WorldShape Sphere(const glm::vec3& center, float radius);
   static WorldShape Capsule(const glm::vec3& p0, const glm::vec3& p1, float radius);
@@ -50,8 +50,41 @@ bool Overlaps(const WorldShape& a, const WorldShape& b);
 bool RaycastShape(const WorldShape& shape, const glm::vec3& origin, const glm::vec3& direction,
                   float maxDistance, float& distance, glm::vec3& normal);
 
-// Building blocks, exposed for their own tests.
-float PointSegmentDistanceSq(const glm::vec3& point, const glm::vec3& a, const glm::vec3& b);
+// Building blocks, exposed for the queries' fast paths and their own tests.
+inline float PointSegmentDistanceSq(const glm::vec3& point, const glm::vec3& a, const glm::vec3& b) {
+  const glm::vec3 ab = b - a;
+  const glm::vec3 ap = point - a;
+  const float lengthSq = glm::dot(ab, ab);
+  const float t = lengthSq > 1e-12f ? std::clamp(glm::dot(ap, ab) / lengthSq, 0.0f, 1.0f) : 0.0f;
+  const glm::vec3 d = ap - ab * t;
+  return glm::dot(d, d);
+}
+// Point and box [-halfExtents, halfExtents], both in the box's own frame.
+inline float PointBoxDistanceSq(const glm::vec3& local, const glm::vec3& halfExtents) {
+  const glm::vec3 outside = local - glm::clamp(local, -halfExtents, halfExtents);
+  return glm::dot(outside, outside);
+}
+// A world point in a box's own frame.
+inline glm::vec3 ToBoxFrame(const WorldShape& box, const glm::vec3& world) {
+  return glm::conjugate(box.rotation) * (world - box.a);
+}
+// Whether a ball (centre, radius >= 0) and the shape share a point.
+inline bool SphereOverlaps(const glm::vec3& center, float radius, const WorldShape& shape) {
+  switch (shape.kind) {
+    case ShapeKind::Sphere: {
+      const glm::vec3 d = center - shape.a;
+      const float sum = radius + shape.radius;
+      return glm::dot(d, d) <= sum * sum;
+    }
+    case ShapeKind::Capsule: {
+      const float sum = radius + shape.radius;
+      return PointSegmentDistanceSq(center, shape.a, shape.b) <= sum * sum;
+    }
+    case ShapeKind::Box:
+      return PointBoxDistanceSq(ToBoxFrame(shape, center), shape.b) <= radius * radius;
+  }
+  return false;
+}
 float SegmentSegmentDistanceSq(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& q0,
                                const glm::vec3& q1);
 // Segment a-b against the box [-halfExtents, halfExtents] (both in the box's own frame).

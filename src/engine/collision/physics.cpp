@@ -132,10 +132,10 @@ void Physics::Unregister(Collider& collider) {
 // --- the world as taken -----------------------------------------------------------------------------
 
 void Physics::Rebuild() {
+  _taken.clear();
+  _takenBoxes.clear();
+  _proxies.clear();
   _boxes.clear();
-  _shapes.clear();
-  _info.clear();
-  _proxyColliders.clear();
   _proxyObjects.clear();
   _triggerProxies.clear();
   for (Collider* collider : _colliders) {
@@ -149,16 +149,20 @@ void Physics::Rebuild() {
       continue;
     }
     collider->_degenerateReported = false;
-    const auto index = static_cast<uint32_t>(_boxes.size());
     const GameObject& object = collider->gameObject();
-    _boxes.push_back(collision::ComputeAabb(shape));
-    _shapes.push_back(shape);
-    _info.push_back(ProxyInfo{static_cast<uint8_t>(object.layer()), collider->isTrigger()});
-    _proxyColliders.push_back(collider);
-    _proxyObjects.push_back(&object);
-    if (collider->isTrigger()) _triggerProxies.push_back(index);
+    _taken.push_back(Proxy{shape, collider, static_cast<uint32_t>(_taken.size()),
+                           static_cast<uint8_t>(object.layer()), collider->isTrigger()});
+    _takenBoxes.push_back(collision::ComputeAabb(shape));
   }
-  _hash.Build(_boxes, _cellSize);
+  _hash.Build(_takenBoxes, _cellSize);
+  // Kept in the hash's order, so a search reads neighbours' data from neighbouring memory.
+  for (const uint32_t i : _hash.order()) {
+    const Proxy& proxy = _taken[i];
+    if (proxy.trigger) _triggerProxies.push_back(static_cast<uint32_t>(_proxies.size()));
+    _proxies.push_back(proxy);
+    _boxes.push_back(_takenBoxes[i]);
+    _proxyObjects.push_back(&proxy.collider->gameObject());
+  }
   _dirty = false;
 }
 
@@ -171,20 +175,19 @@ void Physics::SyncTransforms() {
 void Physics::FindTouchingPairs() {
   _touching.clear();
   for (const uint32_t i : _triggerProxies) {
-    const collision::Aabb box = _boxes[i];
-    const uint32_t collides = _layerCollides[_info[i].layer];
+    const Proxy& self = _proxies[i];
+    const uint32_t collides = _layerCollides[self.layer];
     const GameObject* object = _proxyObjects[i];
-    _hash.ForEachCandidate(box, [&](uint32_t j) {
+    _hash.ForEachOverlapping(_boxes[i], [&](uint32_t j) {
       if (j == i) return;
-      const ProxyInfo& other = _info[j];
-      if (other.trigger && j < i) return;  // two triggers: found once, from the first
+      const Proxy& other = _proxies[j];
+      if (other.trigger && other.rank < self.rank) return;  // two triggers: found once, from the first
       if ((collides & (1u << other.layer)) == 0) return;
-      if (!collision::AabbOverlap(box, _boxes[j])) return;
       if (_proxyObjects[j] == object) return;
-      if (!collision::Overlaps(_shapes[i], _shapes[j])) return;
-      // Proxies are in serial order, so the lower index joined first.
-      Collider* first = _proxyColliders[std::min(i, j)];
-      Collider* second = _proxyColliders[std::max(i, j)];
+      if (!collision::Overlaps(self.shape, other.shape)) return;
+      const bool selfFirst = self.rank < other.rank;
+      Collider* first = selfFirst ? self.collider : other.collider;
+      Collider* second = selfFirst ? other.collider : self.collider;
       _touching.push_back(Contact{PairKey(first->_serial, second->_serial), first, second, false});
     });
   }
@@ -317,30 +320,21 @@ bool Physics::HitsTriggers(QueryTriggerInteraction triggers) const {
   return _queriesHitTriggers;
 }
 
-int Physics::Overlap(const collision::WorldShape& query, uint32_t layerMask, QueryTriggerInteraction triggers,
-                     std::vector<Collider*>& results) {
-  EnsureFresh();
-  const bool hitTriggers = HitsTriggers(triggers);
-  const collision::Aabb region = collision::ComputeAabb(query);
-  _found.clear();
-  _hash.ForEachCandidate(region, [&](uint32_t j) {
-    const ProxyInfo& info = _info[j];
-    if ((layerMask & (1u << info.layer)) == 0) return;
-    if (info.trigger && !hitTriggers) return;
-    if (!collision::AabbOverlap(region, _boxes[j])) return;
-    if (!collision::Overlaps(query, _shapes[j])) return;
-    _found.push_back(j);
-  });
-  std::sort(_found.begin(), _found.end());
-  for (const uint32_t j : _found) results.push_back(_proxyColliders[j]);
-  return static_cast<int>(results.size());
-}
-
 int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
                            std::vector<Collider*>& results, QueryTriggerInteraction triggers) {
   results.clear();
   if (!(radius >= 0.0f) || !std::isfinite(radius) || !Finite(center)) return 0;
-  return Overlap(collision::WorldShape::Sphere(center, radius), layerMask, triggers, results);
+  EnsureFresh();
+  // The game's most frequent query (targeting, catching): boxes are tested against the ball
+  // itself, then shapes, without building a query shape.
+  const bool hitTriggers = HitsTriggers(triggers);
+  _found.clear();
+  _hash.ForEachNearSphere(center, radius, [&](uint32_t j) {
+    const Proxy& p = _proxies[j];
+    if (((layerMask >> p.layer) & 1u) == 0 || (p.trigger && !hitTriggers)) return;
+    if (collision::SphereOverlaps(center, radius, p.shape)) _found.push_back(p.rank);
+  });
+  return TakeFound(results);
 }
 
 int Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,
@@ -352,7 +346,24 @@ int Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, c
       !Finite(center) || !(norm > 1e-12f) || !std::isfinite(norm)) {
     return 0;
   }
-  return Overlap(collision::WorldShape::Box(center, orientation, halfExtents), layerMask, triggers, results);
+  EnsureFresh();
+  const collision::WorldShape query = collision::WorldShape::Box(center, orientation, halfExtents);
+  const bool hitTriggers = HitsTriggers(triggers);
+  _found.clear();
+  _hash.ForEachOverlapping(collision::ComputeAabb(query), [&](uint32_t j) {
+    const Proxy& p = _proxies[j];
+    if (((layerMask >> p.layer) & 1u) == 0 || (p.trigger && !hitTriggers)) return;
+    if (collision::Overlaps(query, p.shape)) _found.push_back(p.rank);
+  });
+  return TakeFound(results);
+}
+
+int Physics::TakeFound(std::vector<Collider*>& results) {
+  // The hash reports in its own order, which changes with the cell size and with every move;
+  // callers get join order, the same whatever the hash does.
+  std::sort(_found.begin(), _found.end());
+  for (const uint32_t rank : _found) results.push_back(_taken[rank].collider);
+  return static_cast<int>(results.size());
 }
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -367,13 +378,12 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
   uint32_t bestIndex = kNone;
   glm::vec3 bestNormal(0.0f);
   _hash.ForEachAlongRay(origin, dir, maxDistance, best, [&](uint32_t j) {
-    const ProxyInfo& info = _info[j];
-    if ((layerMask & (1u << info.layer)) == 0) return;
-    if (info.trigger && !hitTriggers) return;
+    const Proxy& p = _proxies[j];
+    if (((layerMask >> p.layer) & 1u) == 0 || (p.trigger && !hitTriggers)) return;
     float distance = 0.0f;
     glm::vec3 normal(0.0f);
-    if (!collision::RaycastShape(_shapes[j], origin, dir, best, distance, normal)) return;
-    if (bestIndex == kNone || distance < best || (distance == best && j < bestIndex)) {
+    if (!collision::RaycastShape(p.shape, origin, dir, best, distance, normal)) return;
+    if (bestIndex == kNone || distance < best || (distance == best && p.rank < _proxies[bestIndex].rank)) {
       best = distance;
       bestIndex = j;
       bestNormal = normal;
@@ -383,7 +393,7 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
   hit.point = origin + dir * best;
   hit.normal = bestNormal;
   hit.distance = best;
-  hit.collider = _proxyColliders[bestIndex];
+  hit.collider = _proxies[bestIndex].collider;
   return true;
 }
 

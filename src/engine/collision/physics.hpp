@@ -129,7 +129,11 @@ class Physics final : public EngineService {
     Phase phase;
     bool done;
   };
-  struct ProxyInfo {
+  // One collider as last taken: what queries read for every candidate, in one cache line.
+  struct Proxy {
+    collision::WorldShape shape;
+    Collider* collider;
+    uint32_t rank;  // place in join order among the proxies
     uint8_t layer;
     bool trigger;
   };
@@ -146,9 +150,9 @@ class Physics final : public EngineService {
   }
   void FindTouchingPairs();
   void Dispatch();
-  int Overlap(const collision::WorldShape& query, uint32_t layerMask, QueryTriggerInteraction triggers,
-              std::vector<Collider*>& results);
   bool HitsTriggers(QueryTriggerInteraction triggers) const;
+  // Moves the ranks in _found into `results` as colliders, in join order; returns the count.
+  int TakeFound(std::vector<Collider*>& results);
   Contact* FindContact(uint64_t key);
   // Sends one message to both sides (a's object first); `leaving` marks exits forced by a collider
   // going away. Enter and stay stop short when a handler has meanwhile ended the contact.
@@ -166,11 +170,12 @@ class Physics final : public EngineService {
 
   std::vector<Collider*> _colliders;  // live colliders, by serial
 
-  // The world as last taken, one proxy per non-degenerate collider, in serial order.
+  // The world as last taken, one proxy per non-degenerate collider: in join order (by rank), and
+  // again in the hash's order, which keeps neighbours in neighbouring memory for searches.
+  std::vector<Proxy> _taken;
+  std::vector<collision::Aabb> _takenBoxes;  // rebuild scratch, by rank
+  std::vector<Proxy> _proxies;               // by hash position, as the lists below
   std::vector<collision::Aabb> _boxes;
-  std::vector<collision::WorldShape> _shapes;
-  std::vector<ProxyInfo> _info;
-  std::vector<Collider*> _proxyColliders;
   std::vector<const GameObject*> _proxyObjects;
   std::vector<uint32_t> _triggerProxies;
   SpatialHash _hash;
@@ -179,7 +184,7 @@ class Physics final : public EngineService {
   std::vector<Contact> _touching;  // step scratch
   std::vector<Contact> _merged;    // step scratch
   std::vector<Message> _messages;  // the step's messages, by key
-  std::vector<uint32_t> _found;    // query scratch
+  std::vector<uint32_t> _found;    // query scratch: ranks
 };
 
 }  // namespace burrow

@@ -1,8 +1,14 @@
 #pragma once
-// The broad phase of collision: a uniform grid of cubic cells, hashed into one flat table, over the
-// world boxes of the colliders. A search visits only the cells its region touches, so its cost grows
-// with what is near it, not with everything in the level. Rebuilt whole from the boxes (linear time,
-// no allocation once the buffers have grown).
+// The broad phase of collision: uniform grids of square cells over the ground plane (x, z), hashed
+// into flat tables, over the world boxes of the colliders. A search reads only the cells near its
+// region, so its cost grows with what is near, not with everything in the level.
+//
+// Levels are mostly flat, so a cell is a column: height is left to the box test. Each box is filed
+// once, in the cell of its centre, on the finest of four grids (cell sizes 1, 4, 16 and 64 times the
+// base size) whose cells are at least twice as wide as the box; a search widens its region by the
+// widest overhang of each grid. Boxes wider than the coarsest grid allows are searched every time.
+// Neighbouring cells along x sit side by side in memory, so a search reads a few contiguous runs.
+// Rebuilt whole from the boxes: linear time, no allocation once the buffers have grown.
 
 #include <algorithm>
 #include <cmath>
@@ -17,191 +23,249 @@ namespace burrow {
 
 class SpatialHash {
  public:
-  // A box touching more cells than this is not filed (a long wall, a huge zone); every search
-  // visits it instead.
-  static constexpr int kMaxCellsPerBox = 512;
+  static constexpr int kLevels = 4;
 
-  // Files boxes[i] under index i in every cell it touches (inclusive of cell faces). cellSize is in
-  // world units and must be > 0; boxes must be finite.
+  // Files the boxes. cellSize (the finest cells' edge, world units) must be > 0; boxes must be
+  // finite. Searches report boxes by their position in the hash's own order, which keeps neighbours
+  // together: position p is boxes[order()[p]]. Callers that keep their per-box data in that order
+  // read it from contiguous memory too.
   void Build(const std::vector<collision::Aabb>& boxes, float cellSize);
+  const std::vector<uint32_t>& order() const { return _order; }
 
-  size_t boxCount() const { return _boxCount; }
-  float cellSize() const { return _cellSize; }
-  bool IsOversized(uint32_t index) const { return _isOversized[index] != 0; }
+  size_t boxCount() const { return _boxes.size(); }
+  float cellSize() const { return _levels[0].cell; }
 
-  // Calls visit(index) once for every box that may overlap the region: every box filed in a cell
-  // the region touches, and every oversized box. The caller tests the boxes themselves. Searches do
-  // not nest: visit must not start another search of this hash.
+  // Calls visit(index) once for every box that overlaps the region (faces touching included), in
+  // an order fixed by the boxes and the region. Searches do not nest: visit must not start another
+  // search of this hash.
   template <typename Visit>
-  void ForEachCandidate(const collision::Aabb& region, Visit&& visit);
+  void ForEachOverlapping(const collision::Aabb& region, Visit&& visit);
 
-  // Walks the cells a ray crosses from origin (unit direction) up to maxDistance, nearest first,
-  // calling visit(index) once for every box met on the way (oversized boxes first). Stops before the
-  // first cell that starts beyond stopAt, which visit may lower as it finds hits (it is read after
-  // every cell). Same nesting rule as above.
+  // Calls visit(index) once for every box within `radius` of `center` (its closest point; touching
+  // included): tighter than the box around the ball. Same order and nesting rules.
+  template <typename Visit>
+  void ForEachNearSphere(const glm::vec3& center, float radius, Visit&& visit);
+
+  // Calls visit(index) once for every box that the ray from origin (unit direction) may enter up
+  // to maxDistance, roughly nearest first, in stretches: it stops after the stretch that reaches
+  // stopAt, which visit may lower as it finds hits (read after every stretch). Same nesting rule.
   template <typename Visit>
   void ForEachAlongRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                        const float& stopAt, Visit&& visit);
 
  private:
-  struct CellRange {
-    int min[3];
-    int max[3];
+  // Cells along x taken together under one hash, in consecutive buckets.
+  static constexpr int kRunBits = 3;
+  static constexpr int kMaxRanges = 64;
+
+  struct Level {
+    float cell = 4.0f;
+    float inverseCell = 0.25f;
+    float overhang = 0.0f;  // how far a box may reach past the centre of its cell's box, in x or z
+    uint32_t bucketMask = 0;
+    std::vector<uint32_t> bucketStart{0u, 0u};  // bucket b holds slots [start[b], start[b + 1])
+    // The level's boxes in bucket order, one array per bound, padded with boxes that never overlap.
+    std::vector<float> minX, maxX, minY, maxY, minZ, maxZ;
+    std::vector<uint32_t> index;
+    uint32_t count = 0;
   };
 
-  static uint32_t Hash(int x, int y, int z) {
-    uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
-                 static_cast<uint32_t>(z) * 83492791u;
+  static uint32_t Hash(int x, int z) {
+    uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(z) * 83492791u;
     h ^= h >> 15;
     h *= 0x2c1b3c6du;
     h ^= h >> 12;
     return h;
   }
-  uint32_t Bucket(int x, int y, int z) const { return Hash(x, y, z) & _bucketMask; }
+  static uint32_t Bucket(const Level& level, int x, int z) {
+    const uint32_t run = Hash(x >> kRunBits, z) << kRunBits;
+    return (run | (static_cast<uint32_t>(x) & ((1u << kRunBits) - 1))) & level.bucketMask;
+  }
   // Far-away coordinates are clamped to a bounded cell index, so the arithmetic never overflows;
-  // clamping keeps cell order, so searches stay correct.
-  int CellOf(float v) const {
+  // clamping keeps order, so searches stay correct.
+  static int CellOf(const Level& level, float v) {
     constexpr float kLimit = 268435456.0f;  // 2^28 cells each way
-    float f = std::floor(v * _inverseCellSize);
+    float f = std::floor(v * level.inverseCell);
     if (!(f >= -kLimit)) f = -kLimit;
     if (!(f <= kLimit)) f = kLimit;
     return static_cast<int>(f);
   }
-  CellRange RangeOf(const collision::Aabb& box) const {
-    return CellRange{{CellOf(box.min.x), CellOf(box.min.y), CellOf(box.min.z)},
-                     {CellOf(box.max.x), CellOf(box.max.y), CellOf(box.max.z)}};
-  }
-  static uint64_t Volume(const CellRange& r) {
-    return static_cast<uint64_t>(r.max[0] - r.min[0] + 1) * static_cast<uint64_t>(r.max[1] - r.min[1] + 1) *
-           static_cast<uint64_t>(r.max[2] - r.min[2] + 1);
-  }
-  void BeginSearch() {
+  static float CentreX(const collision::Aabb& b) { return (b.min.x + b.max.x) * 0.5f; }
+  static float CentreZ(const collision::Aabb& b) { return (b.min.z + b.max.z) * 0.5f; }
+
+  // Which slots a search keeps. Both are written without branches: which boxes pass is
+  // unpredictable, and mispredictions would cost more than the test itself.
+  struct BoxTest {
+    collision::Aabb region;
+    bool operator()(const Level& l, uint32_t s) const {
+      return (l.minX[s] <= region.max.x) & (region.min.x <= l.maxX[s]) & (l.minZ[s] <= region.max.z) &
+             (region.min.z <= l.maxZ[s]) & (l.minY[s] <= region.max.y) & (region.min.y <= l.maxY[s]);
+    }
+  };
+  struct SphereTest {
+    glm::vec3 center;
+    float radiusSq;
+    bool operator()(const Level& l, uint32_t s) const {
+      // Distance to the box's closest point; clamping (min / max) keeps it free of branches.
+      const float dx = center.x - std::min(std::max(center.x, l.minX[s]), l.maxX[s]);
+      const float dy = center.y - std::min(std::max(center.y, l.minY[s]), l.maxY[s]);
+      const float dz = center.z - std::min(std::max(center.z, l.minZ[s]), l.maxZ[s]);
+      return dx * dx + dy * dy + dz * dz <= radiusSq;
+    }
+  };
+
+  template <typename Test, typename Visit>
+  void ScanSlots(const Level& level, uint32_t begin, uint32_t end, const Test& test, Visit& visit);
+  template <typename Test, typename Visit>
+  void SearchLevel(const Level& level, const collision::Aabb& region, const Test& test, Visit& visit);
+  template <typename Test, typename Visit>
+  void Search(const collision::Aabb& region, const Test& test, Visit& visit);
+
+  void BeginRay() {
     if (++_stamp == 0) {
       std::fill(_stamps.begin(), _stamps.end(), 0u);
       _stamp = 1;
     }
   }
-  // First time this search meets the box.
-  bool Mark(uint32_t index) {
-    if (_stamps[index] == _stamp) return false;
-    _stamps[index] = _stamp;
-    return true;
-  }
-  template <typename Visit>
-  void VisitCell(int x, int y, int z, Visit& visit) {
-    const uint32_t bucket = Bucket(x, y, z);
-    const uint32_t end = _bucketStart[bucket + 1];
-    for (uint32_t e = _bucketStart[bucket]; e < end; ++e) {
-      const uint32_t index = _entries[e];
-      if (Mark(index)) visit(index);
-    }
-  }
 
-  float _cellSize = 4.0f;
-  float _inverseCellSize = 0.25f;
-  size_t _boxCount = 0;
-  uint32_t _bucketMask = 0;
-  std::vector<uint32_t> _bucketStart{0u, 0u};  // bucket b holds _entries[start[b] .. start[b + 1])
-  std::vector<uint32_t> _entries;
-  std::vector<uint32_t> _entryBuckets;  // build scratch
-  std::vector<uint32_t> _cursor;        // build scratch
-  std::vector<CellRange> _ranges;       // build scratch
-  std::vector<uint32_t> _oversized;
-  std::vector<uint8_t> _isOversized;
-  std::vector<uint32_t> _stamps;
+  Level _levels[kLevels];
+  std::vector<collision::Aabb> _boxes;  // by position
+  std::vector<uint32_t> _order;         // position -> index given to Build
+  std::vector<uint32_t> _huge;          // positions of boxes wider than every level takes
+  collision::Aabb _bounds;              // around every box
+  std::vector<uint32_t> _passed;        // scan scratch
+  std::vector<uint32_t> _stamps;        // ray walks meet a box in several stretches
   uint32_t _stamp = 0;
-  bool _hasFiled = false;
-  collision::Aabb _filedBounds;  // union of the filed boxes
-  int _gridMin[3] = {0, 0, 0};   // cells the filed boxes touch
-  int _gridMax[3] = {0, 0, 0};
+  std::vector<uint8_t> _levelOf;    // build scratch
+  std::vector<uint32_t> _bucketOf;  // build scratch
+  std::vector<uint32_t> _cursor;    // build scratch
 };
 
-template <typename Visit>
-void SpatialHash::ForEachCandidate(const collision::Aabb& region, Visit&& visit) {
-  BeginSearch();
-  const CellRange r = RangeOf(region);
-  if (Volume(r) > std::max<uint64_t>(64, _boxCount)) {
-    // A region wider than the world is full of: visiting every box is cheaper than every cell.
-    for (uint32_t i = 0; i < _boxCount; ++i) visit(i);
+template <typename Test, typename Visit>
+void SpatialHash::ScanSlots(const Level& level, uint32_t begin, uint32_t end, const Test& test,
+                            Visit& visit) {
+  // Passing indices are packed first, then visited.
+  uint32_t* passed = _passed.data();
+  uint32_t count = 0;
+  const uint32_t* index = level.index.data();
+  for (uint32_t s = begin; s < end; ++s) {
+    passed[count] = index[s];
+    count += test(level, s) ? 1u : 0u;
+  }
+  for (uint32_t k = 0; k < count; ++k) visit(passed[k]);
+}
+
+template <typename Test, typename Visit>
+void SpatialHash::SearchLevel(const Level& level, const collision::Aabb& region, const Test& test,
+                              Visit& visit) {
+  if (level.count == 0) return;
+  const float reach = level.overhang;
+  const int x0 = CellOf(level, region.min.x - reach);
+  const int x1 = CellOf(level, region.max.x + reach);
+  const int z0 = CellOf(level, region.min.z - reach);
+  const int z1 = CellOf(level, region.max.z + reach);
+  const uint64_t cells = static_cast<uint64_t>(x1 - x0 + 1) * static_cast<uint64_t>(z1 - z0 + 1);
+  const uint64_t runs =
+      static_cast<uint64_t>(z1 - z0 + 1) * static_cast<uint64_t>(((x1 - x0) >> kRunBits) + 2);
+  if (cells >= level.count || runs > static_cast<uint64_t>(kMaxRanges)) {
+    ScanSlots(level, 0, level.count, test, visit);  // the region covers most of this level
     return;
   }
-  for (int z = r.min[2]; z <= r.max[2]; ++z) {
-    for (int y = r.min[1]; y <= r.max[1]; ++y) {
-      for (int x = r.min[0]; x <= r.max[0]; ++x) VisitCell(x, y, z, visit);
+  // Bucket ranges of the rows of cells, merged where hashing made them meet, so that every box is
+  // read once.
+  uint32_t from[kMaxRanges];
+  uint32_t to[kMaxRanges];
+  int ranges = 0;
+  for (int z = z0; z <= z1; ++z) {
+    for (int x = x0; x <= x1;) {
+      const int last = std::min(x1, x | ((1 << kRunBits) - 1));
+      const uint32_t a = Bucket(level, x, z);
+      const uint32_t b = Bucket(level, last, z);
+      int at = ranges++;
+      while (at > 0 && from[at - 1] > a) {  // insertion by start
+        from[at] = from[at - 1];
+        to[at] = to[at - 1];
+        --at;
+      }
+      from[at] = a;
+      to[at] = b;
+      x = last + 1;
     }
   }
-  for (const uint32_t index : _oversized) visit(index);
+  uint32_t start = from[0];
+  uint32_t stop = to[0];
+  for (int r = 1; r <= ranges; ++r) {
+    if (r < ranges && from[r] <= stop + 1) {
+      stop = std::max(stop, to[r]);
+      continue;
+    }
+    ScanSlots(level, level.bucketStart[start], level.bucketStart[stop + 1], test, visit);
+    if (r < ranges) {
+      start = from[r];
+      stop = to[r];
+    }
+  }
+}
+
+template <typename Test, typename Visit>
+void SpatialHash::Search(const collision::Aabb& region, const Test& test, Visit& visit) {
+  for (const Level& level : _levels) SearchLevel(level, region, test, visit);
+  for (const uint32_t index : _huge) {
+    if (collision::AabbOverlap(_boxes[index], region)) visit(index);
+  }
+}
+
+template <typename Visit>
+void SpatialHash::ForEachOverlapping(const collision::Aabb& region, Visit&& visit) {
+  Search(region, BoxTest{region}, visit);
+}
+
+template <typename Visit>
+void SpatialHash::ForEachNearSphere(const glm::vec3& center, float radius, Visit&& visit) {
+  const collision::Aabb region{center - radius, center + radius};
+  Search(region, SphereTest{center, radius * radius}, visit);
 }
 
 template <typename Visit>
 void SpatialHash::ForEachAlongRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                   const float& stopAt, Visit&& visit) {
-  BeginSearch();
-  for (const uint32_t index : _oversized) {
-    if (Mark(index)) visit(index);
-  }
-  if (!_hasFiled) return;
-
-  // Clip the ray to the region that holds filed boxes.
+  if (_boxes.empty()) return;
+  // Clip the ray to the boxes' surroundings.
   float t0 = 0.0f;
   float t1 = maxDistance;
   for (int k = 0; k < 3; ++k) {
     if (std::abs(direction[k]) < 1e-12f) {
-      if (origin[k] < _filedBounds.min[k] || origin[k] > _filedBounds.max[k]) return;
+      if (origin[k] < _bounds.min[k] || origin[k] > _bounds.max[k]) return;
       continue;
     }
-    float a = (_filedBounds.min[k] - origin[k]) / direction[k];
-    float b = (_filedBounds.max[k] - origin[k]) / direction[k];
+    float a = (_bounds.min[k] - origin[k]) / direction[k];
+    float b = (_bounds.max[k] - origin[k]) / direction[k];
     if (a > b) std::swap(a, b);
     t0 = std::max(t0, a);
     t1 = std::min(t1, b);
     if (t0 > t1) return;
   }
-
-  const glm::vec3 start = origin + direction * t0;
-  const glm::vec3 end = origin + direction * t1;
-  int cell[3];
-  int walk = 1;
-  for (int k = 0; k < 3; ++k) {
-    cell[k] = std::clamp(CellOf(start[k]), _gridMin[k], _gridMax[k]);
-    walk += std::abs(std::clamp(CellOf(end[k]), _gridMin[k], _gridMax[k]) - cell[k]);
-  }
-  if (static_cast<size_t>(walk) > 4 * _boxCount + 64) {
-    // A ray through a vast, sparse grid: every box once is cheaper than the walk.
-    for (uint32_t i = 0; i < _boxCount; ++i) {
-      if (Mark(i)) visit(i);
-    }
+  // Stretches of two fine cells: each is searched as the box around it, nearest first.
+  BeginRay();
+  auto once = [&](uint32_t index) {
+    if (_stamps[index] == _stamp) return;
+    _stamps[index] = _stamp;
+    visit(index);
+  };
+  const float stretch = 2.0f * _levels[0].cell;
+  if ((t1 - t0) / stretch > static_cast<float>(_boxes.size() / 8 + 64)) {
+    // A long ray through a vast, sparse world: every box once is cheaper than the walk.
+    for (uint32_t p = 0; p < _boxes.size(); ++p) visit(p);
     return;
   }
-
-  int step[3];
-  float next[3];
-  float delta[3];
-  constexpr float kNever = 3.0e38f;
-  for (int k = 0; k < 3; ++k) {
-    if (direction[k] > 1e-12f) {
-      step[k] = 1;
-      next[k] = (static_cast<float>(cell[k] + 1) * _cellSize - origin[k]) / direction[k];
-      delta[k] = _cellSize / direction[k];
-    } else if (direction[k] < -1e-12f) {
-      step[k] = -1;
-      next[k] = (static_cast<float>(cell[k]) * _cellSize - origin[k]) / direction[k];
-      delta[k] = -_cellSize / direction[k];
-    } else {
-      step[k] = 0;
-      next[k] = kNever;
-      delta[k] = kNever;
-    }
-  }
-  float cellStart = t0;
-  while (cellStart <= stopAt) {
-    VisitCell(cell[0], cell[1], cell[2], visit);
-    const int axis = next[0] < next[1] ? (next[0] < next[2] ? 0 : 2) : (next[1] < next[2] ? 1 : 2);
-    cellStart = next[axis];
-    if (cellStart > t1) break;
-    cell[axis] += step[axis];
-    if (cell[axis] < _gridMin[axis] || cell[axis] > _gridMax[axis]) break;
-    next[axis] += delta[axis];
+  for (int n = 0;; ++n) {
+    const float a = t0 + stretch * static_cast<float>(n);
+    if (a > t1 || a > stopAt) break;
+    const float b = std::min(a + stretch, t1);
+    const glm::vec3 p = origin + direction * a;
+    const glm::vec3 q = origin + direction * b;
+    ForEachOverlapping(collision::Aabb{glm::min(p, q), glm::max(p, q)}, once);
+    if (b >= t1) break;
   }
 }
 
