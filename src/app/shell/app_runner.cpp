@@ -126,14 +126,7 @@ int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan&
   auto previousFrame = start;
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
     const auto frameStart = Clock::now();
-    if (input.Poll(window) || engine.hasQuit()) {
-      // Esc or the window closed: keep the picture the player saw, then quit like the app would.
-      if (options.screenshot && !engine.hasQuit()) {
-        renderer.Draw(engine);
-        lastFrame = window.ReadBackBuffer();
-      }
-      break;
-    }
+    if (input.Poll(window) || engine.hasQuit()) break;  // Esc or the window closed
     input.UpdateKeys();
     joystick.BeginFrame();
     if (window.drawableWidth() != Screen::width() || window.drawableHeight() != Screen::height()) {
@@ -160,6 +153,13 @@ int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan&
         frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
   }
   const double wall = SecondsSince(start);
+  if (options.screenshot && lastFrame.rgba.empty() && !engine.hasQuit()) {
+    // Stopped before the last frame it was told (Esc, the window closed, --frames 0): the picture is
+    // the scene as it stands, which is what the player saw last.
+    renderer.Draw(engine);
+    lastFrame = window.ReadBackBuffer();
+  }
+  // The application quit, as on a phone: every behaviour and service saves and lets go.
   engine.Quit();
   ReportEnd(engine, options, stats, wall, out);
   if (!options.screenshot) return 0;

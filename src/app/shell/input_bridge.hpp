@@ -3,6 +3,8 @@
 // steer the dynamic joystick, a click taps UI buttons), WASD and the arrow keys hold the stick, Esc
 // or closing the window asks to quit.
 
+#include <cstdint>
+
 #include <glm/vec2.hpp>
 
 union SDL_Event;
@@ -13,22 +15,34 @@ class DynamicJoystick;
 class PointerRouter;
 class Window;
 
+// How mouse coordinates (window units, origin top-left) map to screen pixels (origin bottom-left),
+// which differ on high-density displays.
+struct PointerSpace {
+  int windowWidth = 1;
+  int windowHeight = 1;
+  int drawableWidth = 1;
+  int drawableHeight = 1;
+
+  static PointerSpace Of(const Window& window);
+  glm::vec2 ToScreen(int x, int y) const;
+};
+
 class InputBridge {
  public:
   InputBridge(PointerRouter& router, DynamicJoystick& joystick) : _router(&router), _joystick(&joystick) {}
 
   // Handles every pending window event. Returns true once the player asked to quit.
   bool Poll(const Window& window);
+  // One event; Poll calls it for each.
+  void Handle(const SDL_Event& event, const PointerSpace& space);
   // Reads the held direction keys into the joystick; call once per frame before BeginFrame.
   void UpdateKeys();
+  // The same from a keyboard state indexed by SDL scancode (SDL_GetKeyboardState's layout).
+  void ApplyKeys(const uint8_t* keys);
 
   bool quitRequested() const { return _quit; }
 
  private:
-  void Handle(const SDL_Event& event, const Window& window);
-  // Window coordinates (origin top-left) to screen pixels (origin bottom-left).
-  static glm::vec2 ToScreen(int x, int y, const Window& window);
-
   PointerRouter* _router;
   DynamicJoystick* _joystick;
   bool _quit = false;
