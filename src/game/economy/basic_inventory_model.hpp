@@ -32,6 +32,11 @@ class BasicInventoryModel final : public ObservableModel<IBasicInventoryModel>, 
   // clamped) without notifying anyone.
   explicit BasicInventoryModel(const InventoryLimits* limits = nullptr,
                                std::span<const InventoryEntry> initialEntries = {});
+  // The model listens to its own dictionary, which dies before the base's subscription list: the
+  // subscription is undone here, while the dictionary is still alive.
+  ~BasicInventoryModel() override { Destroy(); }
+  BasicInventoryModel(const BasicInventoryModel&) = delete;
+  BasicInventoryModel& operator=(const BasicInventoryModel&) = delete;
 
   std::vector<std::string> AvailableItems() const override { return _inventory.Keys(); }
   int32_t GetAmount(std::string_view type) const override;
