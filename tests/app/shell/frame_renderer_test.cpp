@@ -1,0 +1,207 @@
+// Draws real scenes with the OpenGL renderer and reads the pixels back. The test needs a display: run
+// without one, it runs itself again under Xvfb (Mesa's software renderer), and skips when Xvfb is not
+// installed.
+#ifndef BURROW_APP_ABSENT
+#include "app/shell/frame_renderer.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/shell/desktop_shell.hpp"
+#include "app/shell/level_ground.hpp"
+#include "app/shell/pointer_router.hpp"
+#include "engine/camera/screen.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/effects/decal.hpp"
+#include "engine/effects/line_renderer.hpp"
+#include "engine/effects/particle_effect.hpp"
+#include "engine/input/dynamic_joystick.hpp"
+#include "engine/math/quaternion.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "support/temp_dir.hpp"
+
+namespace burrow {
+namespace {
+
+constexpr const char* kChildVariable = "BURROW_GL_TEST_CHILD";
+
+bool InChild() {
+  return std::getenv(kChildVariable) != nullptr;
+}
+
+// In the parent process: runs the current test again in a child under xvfb-run and passes when the
+// child passed (its output is shown when it did not); skips when xvfb-run is missing.
+void RunInChildUnderXvfb() {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "xvfb-run is not installed (scripts/deps.sh installs it)";
+  }
+  const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+  const std::string filter = std::string(info->test_suite_name()) + "." + info->name();
+  test::TempDir dir;
+  const std::string log = (dir.Path() / "child.log").string();
+  const std::string command = std::string("env -u SDL_VIDEODRIVER ") + kChildVariable +
+                              "=1 xvfb-run -a -s '-screen 0 640x480x24' /proc/" + std::to_string(getpid()) +
+                              "/exe --gtest_filter=" + filter + " > '" + log + "' 2>&1 < /dev/null";
+  const int status = std::system(command.c_str());
+  std::ifstream in(log);
+  std::stringstream output;
+  output << in.rdbuf();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output.str();
+  EXPECT_NE(output.str().find("[  PASSED  ] 1 test"), std::string::npos) << output.str();
+}
+
+// A small window with the app's renderer over an engine, the way the desktop run wires them.
+class FrameRendererTest : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 320;
+  static constexpr int kHeight = 240;
+
+  void SetUp() override {
+    if (!InChild()) return;
+    std::string reason;
+    _shell = DesktopShell::Open(kWidth, kHeight, reason);
+    ASSERT_NE(_shell, nullptr) << reason;
+    Screen::SetResolution(_shell->window().drawableWidth(), _shell->window().drawableHeight());
+    _engine = std::make_unique<Engine>("Drawn");
+    _renderer = &_engine->AddService<FrameRenderer>(_shell->window(), _shell->renderer(), _shell->imgui(),
+                                                    _router, _joystick);
+    _renderer->AttachTo(*_engine);
+  }
+  void TearDown() override {
+    if (_engine) _engine->Quit();
+    _engine.reset();
+    _shell.reset();
+  }
+
+  GameObject& Place(const char* name, const glm::vec3& position) {
+    GameObject& object = _engine->scene().CreateGameObject(name);
+    object.transform().setPosition(position);
+    return object;
+  }
+  Material& Paint(const Color& color) {
+    _materials.push_back(std::make_unique<Material>());
+    _materials.back()->setColor(color);
+    return *_materials.back();
+  }
+  // The drawn pixel where a world point lands.
+  glm::vec3 PixelAt(const FramePixels& pixels, const glm::vec3& world) const {
+    const glm::vec3 screen = _renderer->camera().WorldToScreenPoint(world);
+    const int x = static_cast<int>(screen.x);
+    const int y = static_cast<int>(screen.y);  // both bottom-up
+    EXPECT_TRUE(x >= 0 && x < pixels.width && y >= 0 && y < pixels.height) << x << "," << y;
+    const size_t at =
+        (static_cast<size_t>(y) * static_cast<size_t>(pixels.width) + static_cast<size_t>(x)) * 4;
+    if (at + 2 >= pixels.rgba.size()) return glm::vec3(0.0f);
+    return glm::vec3(pixels.rgba[at], pixels.rgba[at + 1], pixels.rgba[at + 2]) / 255.0f;
+  }
+  FramePixels DrawFrame() {
+    _engine->Tick(1.0f / 60.0f);  // the renderer draws in the frame's render hook
+    return _shell->window().ReadBackBuffer();
+  }
+
+  std::unique_ptr<DesktopShell> _shell;
+  DynamicJoystick _joystick;
+  PointerRouter _router{_joystick, nullptr};
+  std::unique_ptr<Engine> _engine;
+  FrameRenderer* _renderer = nullptr;
+  std::vector<std::unique_ptr<Material>> _materials;
+};
+
+// Which channel stands out: the colour a stand-in was drawn in, whatever the lighting did to it.
+bool Reads(const glm::vec3& pixel, int channel) {
+  const float other = std::max(pixel[(channel + 1) % 3], pixel[(channel + 2) % 3]);
+  return pixel[channel] > other + 0.2f;
+}
+
+TEST_F(FrameRendererTest, EveryKindOfRendererIsDrawnInItsColourAndWhatIsOutOfViewIsCulled) {
+  if (!InChild()) return RunInChildUnderXvfb();
+  // The view camera looks at the origin from the south and above; each stand-in gets its own spot.
+  GameObject& box = Place("Box", {-7.0f, 1.0f, 2.0f});
+  box.AddComponent<MeshRenderer>(Primitive::Box, glm::vec3(4.0f)).setSharedMaterial(&Paint({1, 0, 0, 1}));
+
+  GameObject& ring = Place("Ring", {7.0f, 0.05f, 2.0f});
+  ring.transform().setRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));  // facing down onto the ground
+  auto& decal = ring.AddComponent<Decal>();
+  decal.setSize({5.0f, 5.0f, 2.0f});
+  decal.setSharedMaterial(&Paint({0, 0, 1, 1}));
+
+  GameObject& rope = Place("Rope", {0.0f, 0.0f, 0.0f});
+  auto& line = rope.AddComponent<LineRenderer>();
+  const std::vector<glm::vec3> points = {{-6.0f, 0.2f, -9.0f}, {6.0f, 0.2f, -9.0f}};
+  line.setPositionCount(2);
+  line.SetPositions(points);
+  line.setStartWidth(1.5f);
+  line.setEndWidth(1.5f);
+  line.setStartColor({0, 1, 0, 1});
+  line.setEndColor({0, 1, 0, 1});
+
+  ParticleEffect::Settings sparks;
+  sparks.playOnAwake = false;
+  sparks.rateOverTime = 0.0f;
+  sparks.startSpeed = 0.0f;
+  sparks.shapeRadius = 0.0f;
+  sparks.startSize = 4.0f;
+  sparks.startColor = {1, 1, 0, 1};
+  GameObject& spark = Place("Spark", {0.0f, 2.0f, 8.0f});
+  spark.AddComponent<ParticleEffect>(sparks).Emit(1);
+
+  GameObject& far = Place("FarAway", {400.0f, 0.0f, -400.0f});
+  far.AddComponent<MeshRenderer>(Primitive::Sphere).setSharedMaterial(&Paint({1, 0, 0, 1}));
+
+  const FramePixels pixels = DrawFrame();
+  ASSERT_EQ(pixels.width, kWidth);
+  EXPECT_EQ(_renderer->lastDrawn(), 4u);
+  EXPECT_EQ(_renderer->lastCulled(), 1u);
+  EXPECT_TRUE(Reads(PixelAt(pixels, {-7.0f, 3.0f, 2.0f}), 0)) << "the box's top, red";
+  EXPECT_TRUE(Reads(PixelAt(pixels, {7.0f, 0.05f, 2.0f}), 2)) << "the ring, blue";
+  EXPECT_TRUE(Reads(PixelAt(pixels, {0.0f, 0.2f, -9.0f}), 1)) << "the line, green";
+  const glm::vec3 sparkPixel = PixelAt(pixels, {0.0f, 2.0f, 8.0f});
+  EXPECT_TRUE(sparkPixel.r > 0.8f && sparkPixel.g > 0.8f && sparkPixel.b < 0.4f) << "the spark, yellow";
+}
+
+// The ground reads like the map: each walkable surface in the colour of its area, a surface listed
+// later drawn over the one it overlaps, and walls as rock.
+TEST_F(FrameRendererTest, WalkableSurfacesAreTintedByTheirArea) {
+  if (!InChild()) return RunInChildUnderXvfb();
+  LevelFile level;
+  const auto square = [](float x0, float z0, float x1, float z1) {
+    return std::vector<glm::vec2>{{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}};
+  };
+  level.surfaces.push_back(LevelSurface{"sea", 16, 0.0f, square(-30.0f, -20.0f, 30.0f, 20.0f)});
+  level.surfaces.push_back(LevelSurface{"base", 32, 0.0f, square(2.0f, -6.0f, 14.0f, 6.0f)});
+  level.surfaces.push_back(LevelSurface{"patch", 2, 0.0f, square(-14.0f, -6.0f, -4.0f, 6.0f)});
+  level.walls.push_back(LevelWall{"rock", {0.0f, 1.0f, 12.0f}, {4.0f, 2.0f, 4.0f}, 0.0f});
+  _renderer->SetGround(LevelGroundBuilder::Build(level));
+
+  const FramePixels pixels = DrawFrame();
+  const glm::vec3 sea = PixelAt(pixels, {-20.0f, 0.0f, -10.0f});
+  const glm::vec3 base = PixelAt(pixels, {8.0f, 0.0f, 0.0f});
+  const glm::vec3 patch = PixelAt(pixels, {-9.0f, 0.0f, 0.0f});
+  const glm::vec3 rock = PixelAt(pixels, {0.0f, 2.0f, 12.0f});
+  // Lighting scales the colours; their balance stays.
+  const auto balance = [](const glm::vec3& c) { return c / std::max(c.r + c.g + c.b, 1e-3f); };
+  const auto near = [&](const glm::vec3& pixel, int area) {
+    const glm::vec3 expected = balance(glm::vec3(LevelGroundBuilder::AreaColor(area)));
+    return glm::distance(balance(pixel), expected) < 0.04f;
+  };
+  EXPECT_TRUE(near(sea, 16)) << "sand sea";
+  EXPECT_TRUE(near(base, 32)) << "the platform listed after the sea covers it";
+  EXPECT_TRUE(near(patch, 2)) << "forbidden patch";
+  EXPECT_FALSE(near(rock, 16)) << "the wall stands on the sea";
+  EXPECT_GT(glm::distance(balance(sea), balance(base)), 0.05f);
+}
+
+}  // namespace
+}  // namespace burrow
+#endif
