@@ -36,6 +36,22 @@ class SceneFields {
       };
       return *this;
     }
+    // A value the component takes through a setter (a member function or any callable taking the
+    // component and the value), for components whose settings are private and checked on the way in:
+    //   .Property<float>("speed", &NavMeshAgent::setSpeed)
+    // The value is read into a fresh `Value` first, so a wrong value leaves the component untouched.
+    template <typename Value, typename Set>
+    Builder& Property(std::string name, Set set) {
+      static_assert(!scene_value::IsRef<Value>::value, "references are fields, not properties");
+      _entry.fields[std::move(name)] = [set](Component& component, const nlohmann::json& value,
+                                             SceneValueContext& context) {
+        Value read{};
+        std::string error = scene_value::Read(value, read, context);
+        if (error.empty()) std::invoke(set, static_cast<T&>(component), std::move(read));
+        return error;
+      };
+      return *this;
+    }
 
    private:
     ComponentEntry& _entry;
