@@ -1,8 +1,7 @@
 #include "app/shell/frame_renderer.hpp"
 
-#include <chrono>
-
 #include <algorithm>
+#include <chrono>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
@@ -13,9 +12,11 @@
 #include "app/shell/ui_drawer.hpp"
 #include "app/shell/view_camera.hpp"
 #include "app/shell/window.hpp"
+#include "engine/camera/scene_camera.hpp"
 #include "engine/camera/screen.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/dynamic_joystick.hpp"
+#include "engine/log/debug.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/ui/canvas.hpp"
 
@@ -38,8 +39,23 @@ void FrameRenderer::SetGround(const LevelGround& ground) {
 }
 
 void FrameRenderer::AttachTo(Engine& engine) {
-  _camera = ViewCamera::HighAngle();
+  _viewCamera = ViewCamera::HighAngle();
+  _camera = _viewCamera;
   RenderWorld::Get(engine).setCamera(&_camera);
+}
+
+void FrameRenderer::ChooseCamera(Engine& engine) {
+  const SceneCamera* main = SceneCamera::Main(engine.scene());
+  _camera = main != nullptr ? main->camera() : _viewCamera;
+  const bool scene = main != nullptr;
+  if (_cameraChosen && scene == _sceneCamera) return;
+  if (scene) {
+    Debug::LogF("Drawing from the scene camera on '{0}'", main->gameObject().name());
+  } else {
+    Debug::Log("The scene has no main camera: drawing from the desktop's view over the map");
+  }
+  _sceneCamera = scene;
+  _cameraChosen = true;
 }
 
 void FrameRenderer::OnQuit(Engine& engine) {
@@ -51,6 +67,8 @@ void FrameRenderer::OnQuit(Engine& engine) {
 
 void FrameRenderer::Draw(Engine& engine) {
   const auto start = std::chrono::steady_clock::now();
+  // Again here: a picture taken outside the frame (the last one of a run) sees the scene as it is.
+  ChooseCamera(engine);
   ViewSetup view;
   view.width = _window->drawableWidth();
   view.height = _window->drawableHeight();

@@ -1,8 +1,9 @@
 #pragma once
-// Draws one frame into the window's back buffer at the engine's render step: the 3D world from
-// the view camera (the level's ground, every visible renderer of the scene), then the UI tree and
-// the joystick over it. Measures its own time so the frame statistics can tell simulation from
-// rendering.
+// Draws one frame into the window's back buffer at the engine's render step: the 3D world (the
+// level's ground, every visible renderer of the scene), then the UI tree and the joystick over it.
+// The world is seen from the scene's main camera when it has one (the camera rig moves it), else
+// from the desktop's own high view over the map. Measures its own time so the frame statistics can
+// tell simulation from rendering.
 
 #include <optional>
 
@@ -34,16 +35,20 @@ class FrameRenderer final : public EngineService {
   // The UI tree to draw (null: none). It must outlive the renderer or be replaced first.
   void SetCanvas(const Canvas* canvas) { _canvas = canvas; }
 
-  // Drawn after every other render hook.
+  // Drawn after every other render hook; the camera is chosen before the render world's
+  // visibility pass (RenderWorld::kOrder) in the same hook.
   int Order() const override { return 1000; }
+  void OnAfterLateUpdate(Engine& engine) override { ChooseCamera(engine); }
   void OnRender(Engine& engine) override { Draw(engine); }
   // The render world stops judging visibility by a camera that is going away.
   void OnQuit(Engine& engine) override;
 
-  // The camera the world is seen from; the render world decides `isVisible` with it too. Call
-  // once, before the level starts (adds the engine's RenderWorld if it has none yet).
+  // Makes the render world decide `isVisible` from the camera this renderer draws with. Call once,
+  // before the level starts (adds the engine's RenderWorld if it has none yet).
   void AttachTo(Engine& engine);
+  // The camera of the last frame: a copy of the scene's main camera, or the desktop's view.
   const Camera& camera() const { return _camera; }
+  bool drawsSceneCamera() const { return _sceneCamera; }
 
   // Draws the current state of the scene (also used for a last picture when the game quits).
   void Draw(Engine& engine);
@@ -54,6 +59,8 @@ class FrameRenderer final : public EngineService {
   size_t lastCulled() const { return _culled; }
 
  private:
+  // Takes the scene's main camera as it stands now, or the view camera when the scene has none.
+  void ChooseCamera(Engine& engine);
   void DrawGround();
   void DrawUi();
 
@@ -63,7 +70,11 @@ class FrameRenderer final : public EngineService {
   PointerRouter* _router;
   DynamicJoystick* _joystick;
   const Canvas* _canvas = nullptr;
+  Camera _viewCamera;
+  // A copy, so the render world never points at a camera the scene has destroyed.
   Camera _camera;
+  bool _sceneCamera = false;
+  bool _cameraChosen = false;  // whether the choice was made (and logged) once
   WorldDrawer _world;
   GpuMesh _surfaces;
   GpuMesh _walls;

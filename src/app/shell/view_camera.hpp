@@ -1,7 +1,6 @@
 #pragma once
-// The camera the desktop build draws the world from. The level has no camera object of its own
-// yet, so the view is a fixed high-angle camera over the middle of the map, tilted like the
-// phone game's follow camera.
+// The desktop build's own view of the world, for scenes without a main camera of their own: a fixed
+// high-angle camera over the middle of the map, tilted like the phone game's follow camera.
 
 #include "engine/camera/camera.hpp"
 

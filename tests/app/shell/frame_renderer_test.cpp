@@ -20,6 +20,8 @@
 #include "app/shell/desktop_shell.hpp"
 #include "app/shell/level_ground.hpp"
 #include "app/shell/pointer_router.hpp"
+#include "app/shell/view_camera.hpp"
+#include "engine/camera/scene_camera.hpp"
 #include "engine/camera/screen.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/effects/decal.hpp"
@@ -168,6 +170,38 @@ TEST_F(FrameRendererTest, EveryKindOfRendererIsDrawnInItsColourAndWhatIsOutOfVie
   EXPECT_TRUE(Reads(PixelAt(pixels, {0.0f, 0.2f, -9.0f}), 1)) << "the line, green";
   const glm::vec3 sparkPixel = PixelAt(pixels, {0.0f, 2.0f, 8.0f});
   EXPECT_TRUE(sparkPixel.r > 0.8f && sparkPixel.g > 0.8f && sparkPixel.b < 0.4f) << "the spark, yellow";
+}
+
+// A scene with a main camera is seen through it, wherever the rig put it; without one (the camera's
+// object switched off) the desktop's own view takes over.
+TEST_F(FrameRendererTest, TheScenesMainCameraIsTheViewWhileItIsThere) {
+  if (!InChild()) return RunInChildUnderXvfb();
+  // Far from the middle of the map, where the desktop view cannot see.
+  GameObject& box = Place("Box", {200.0f, 1.0f, 200.0f});
+  box.AddComponent<MeshRenderer>(Primitive::Box, glm::vec3(2.0f)).setSharedMaterial(&Paint({1, 0, 0, 1}));
+  GameObject& rig = Place("Rig", {200.0f, 8.0f, 190.0f});
+  rig.transform().setRotation(Quaternion::LookRotation(glm::vec3(0.0f, -7.0f, 10.0f)));
+  rig.AddComponent<SceneCamera>().camera().setFieldOfView(40.0f);
+
+  FramePixels pixels = DrawFrame();
+  EXPECT_TRUE(_renderer->drawsSceneCamera());
+  EXPECT_EQ(_renderer->camera().position(), glm::vec3(200.0f, 8.0f, 190.0f));
+  EXPECT_EQ(_renderer->camera().fieldOfView(), 40.0f);
+  EXPECT_EQ(_renderer->lastDrawn(), 1u);
+  EXPECT_TRUE(box.GetComponent<MeshRenderer>()->isVisible()) << "visibility is judged from the same camera";
+  EXPECT_TRUE(Reads(PixelAt(pixels, {200.0f, 2.0f, 200.0f}), 0)) << "the box's top, red";
+
+  // The rig moves: the next frame follows it.
+  rig.transform().setPosition({200.0f, 8.0f, 185.0f});
+  pixels = DrawFrame();
+  EXPECT_EQ(_renderer->camera().position(), glm::vec3(200.0f, 8.0f, 185.0f));
+
+  rig.SetActive(false);
+  pixels = DrawFrame();
+  EXPECT_FALSE(_renderer->drawsSceneCamera());
+  EXPECT_EQ(_renderer->camera().position(), ViewCamera::HighAngle().position());
+  EXPECT_EQ(_renderer->lastCulled(), 1u);
+  EXPECT_FALSE(box.GetComponent<MeshRenderer>()->isVisible());
 }
 
 // The ground reads like the map: each walkable surface in the colour of its area, a surface listed
