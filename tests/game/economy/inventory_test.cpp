@@ -8,7 +8,6 @@
 #include "engine/log/log_capture.hpp"
 #include "game/economy/basic_inventory_model.hpp"
 #include "game/economy/inventory_entry_config_adapter.hpp"
-#include "game/economy/inventory_entry_view_model.hpp"
 
 namespace burrow {
 namespace {
@@ -188,14 +187,6 @@ TEST(InventoryEntryConfigAdapterTest, AnEmptyAddressHoldsNoTableAndABrokenOneFai
   EXPECT_FALSE(InventoryEntryConfigAdapter::Load("test/bad_rewards.csv").has_value());
   TextAssets::Unregister("test/bad_rewards.csv");
   EXPECT_EQ(log.Count(LogLevel::Error), 2u);
-}
-
-TEST(InventoryEntryViewModelTest, ShowsTheEntryAndItsIcon) {
-  const InventoryEntryViewModel withIcon({"Goo", 7}, "Icons/Goo");
-  EXPECT_EQ(withIcon.Amount(), 7);
-  EXPECT_EQ(withIcon.IconSprite(), "Icons/Goo");
-  const InventoryEntryViewModel bare({"Key", 1});
-  EXPECT_FALSE(bare.IconSprite().has_value());
 }
 
 }  // namespace

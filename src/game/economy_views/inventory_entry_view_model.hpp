@@ -6,11 +6,11 @@
 #include <string>
 
 #include "game/economy/inventory_entry.hpp"
-#include "game/mvvm/observable_model.hpp"
+#include "game/entities/base_view_model.hpp"
 
 namespace burrow {
 
-class InventoryEntryViewModel final : public ObservableModel<InventoryEntryViewModel> {
+class InventoryEntryViewModel final : public BaseViewModel<InventoryEntryViewModel> {
  public:
   // `iconSprite`: the sprite address of the type's icon, if any.
   explicit InventoryEntryViewModel(InventoryEntry entry, std::optional<std::string> iconSprite = std::nullopt)

@@ -1,0 +1,23 @@
+#include "game/economy_views/upgrade_command.hpp"
+
+#include "game/economy/upgrades_system.hpp"
+
+namespace burrow {
+
+UpgradeCommand::UpgradeCommand(Context& context, std::string upgradeId)
+    : BaseGameCommand(context), _upgradeId(std::move(upgradeId)) {
+  InjectFields(*this);
+}
+
+void UpgradeCommand::Inject(Injector& in) {
+  in(_upgradesSystem);
+}
+
+void UpgradeCommand::Execute() {
+  if (_upgradesSystem == nullptr) return;
+  // A purchase rebuilds the cell that holds this command; the id must not be read from it after.
+  const std::string upgradeId = _upgradeId;
+  _upgradesSystem->ApplyUpgrade(upgradeId);
+}
+
+}  // namespace burrow

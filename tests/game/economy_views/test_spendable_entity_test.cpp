@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/log/log_capture.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/storage/persistent_data.hpp"
+#include "game/economy/resources_system.hpp"
+#include "game/economy_views/test_spendable_entity.hpp"
+#include "game/level/level_controller.hpp"
+#include "support/temp_dir.hpp"
+
+namespace burrow {
+namespace {
+
+// The default level with a spend zone in it, started by one frame.
+class SpendZoneTest : public ::testing::Test {
+ protected:
+  SpendZoneTest() {
+    PersistentData::SetRoot(dir.Path());
+    level = &engine.scene().CreateGameObject("Level").AddComponent<LevelController>();
+    zone = &engine.scene().CreateGameObject("SpendZone").AddComponent<TestSpendableEntity>();
+    zone->RequirementFilledSignal().Observe(Callback<void()>::Bind(this, [this] { ++filled; }));
+    engine.Tick(1.0f / 60.0f);
+  }
+  ~SpendZoneTest() override {
+    engine.Quit();
+    PersistentData::SetRoot({});
+  }
+
+  ResourcesSystem& Resources() { return *level->GetLevelContext()->GetInstanceByType<ResourcesSystem>(); }
+  int32_t VaultScrap() { return Resources().GetVaultResources("Scrap"); }
+  std::string PriceShown() {
+    PriceEntryViewModel& entry = *zone->GetPriceViewModel()->Prices().Value().at(0);
+    return entry.Amount().Value() + (entry.IsFilled().Value() ? " filled" : "");
+  }
+
+  test::TempDir dir;
+  Engine engine{"Rustwater"};
+  LevelController* level = nullptr;
+  TestSpendableEntity* zone = nullptr;
+  int filled = 0;
+};
+
+TEST_F(SpendZoneTest, FortyTicksPayTheThousandScrapFromTheVault) {
+  ASSERT_TRUE(zone->Started());
+  Resources().AddVaultResources(InventoryEntry("Scrap", 5000));
+  EXPECT_EQ(PriceShown(), "1000");
+  LogCapture log;
+  for (int tick = 0; tick < 39; ++tick) zone->Spend();
+  EXPECT_EQ(VaultScrap(), 4025);
+  EXPECT_EQ(PriceShown(), "25");
+  EXPECT_EQ(filled, 0);
+
+  zone->Spend();
+  EXPECT_EQ(VaultScrap(), 4000);
+  EXPECT_EQ(PriceShown(), "0 filled");
+  EXPECT_EQ(filled, 1);
+  EXPECT_EQ(log.Messages(LogLevel::Info), std::vector<std::string>{"Purchased!"});
+
+  zone->Spend();  // paid: nothing more is taken
+  zone->OnSpendStop();
+  EXPECT_EQ(VaultScrap(), 4000);
+  EXPECT_EQ(filled, 1);
+}
+
+TEST_F(SpendZoneTest, LeavingTheZoneReportsWhatWasPaidAndTheRestWaits) {
+  Resources().AddVaultResources(InventoryEntry("Scrap", 57));
+  std::vector<std::string> reports;
+  zone->PriceModel()->FractionFillFinishedSignal().Observe(
+      Callback<void(const std::vector<InventoryEntry>&)>::Bind(
+          this, [&reports](const std::vector<InventoryEntry>& totals) {
+            for (const InventoryEntry& total : totals) reports.push_back(total.ToString());
+          }));
+  for (int tick = 0; tick < 2; ++tick) zone->Spend();
+  zone->OnSpendStop();
+  EXPECT_EQ(reports, std::vector<std::string>{"[InventoryEntry type=Scrap, amount=50]"});
+  EXPECT_EQ(PriceShown(), "950");
+
+  zone->Spend();  // 7 left in the vault: the tick pays 7, the next one nothing
+  zone->Spend();
+  zone->OnSpendStop();
+  zone->OnSpendStop();
+  EXPECT_EQ(VaultScrap(), 0);
+  EXPECT_EQ(PriceShown(), "943");
+  EXPECT_EQ(reports.back(), "[InventoryEntry type=Scrap, amount=7]");
+  EXPECT_EQ(reports.size(), 2u);
+}
+
+TEST_F(SpendZoneTest, AZoneDestroyedMidLevelLetsGoOfThePrice) {
+  Resources().AddVaultResources(InventoryEntry("Scrap", 100));
+  IPriceFillModel& model = *zone->PriceModel();
+  engine.scene().Destroy(zone->gameObject());
+  engine.Tick(1.0f / 60.0f);
+  // Nobody pays for fractions any more: the vault keeps its Scrap.
+  static_cast<PriceFillModel&>(model).FillPriceFromInventory(Resources().VaultResources());
+  EXPECT_EQ(VaultScrap(), 100);
+  EXPECT_EQ(model.GetAmountRequired("Scrap"), 975);
+}
+
+}  // namespace
+}  // namespace burrow
