@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/shell/canvas_focus.hpp"
 #include "app/shell/desktop_shell.hpp"
 #include "app/shell/frame_renderer.hpp"
 #include "app/shell/frame_stats.hpp"
@@ -112,6 +113,7 @@ int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan&
   Engine engine(SceneName(level));
   DynamicJoystick joystick;
   PointerRouter router(joystick, nullptr);
+  CanvasFocus canvasFocus;
   InputBridge input(router, joystick);
   FrameRenderer& renderer =
       engine.AddService<FrameRenderer>(window, shell.renderer(), shell.imgui(), router, joystick);
@@ -126,6 +128,7 @@ int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan&
   auto previousFrame = start;
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
     const auto frameStart = Clock::now();
+    canvasFocus.Follow(engine.scene(), router);         // between frames, so taps reach the UI on screen
     if (input.Poll(window) || engine.hasQuit()) break;  // Esc or the window closed
     input.UpdateKeys();
     joystick.BeginFrame();

@@ -19,6 +19,7 @@
 #include "engine/log/debug.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui_runtime/scene_canvas.hpp"
 
 namespace burrow {
 namespace {
@@ -86,7 +87,7 @@ void FrameRenderer::Draw(Engine& engine) {
     _culled = counts.culled;
   }
   _renderer->FlushTransparent();
-  DrawUi();
+  DrawUi(engine);
   _lastDrawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -116,7 +117,7 @@ void FrameRenderer::DrawGround() {
   }
 }
 
-void FrameRenderer::DrawUi() {
+void FrameRenderer::DrawUi(Engine& engine) {
   _imgui->BeginFrame();
   UiDrawTarget target;
   target.drawList = &_imgui->drawList();
@@ -124,7 +125,10 @@ void FrameRenderer::DrawUi() {
   target.screenHeight = static_cast<float>(_window->drawableHeight());
   target.pixelsToDraw =
       static_cast<float>(_window->width()) / static_cast<float>(std::max(1, _window->drawableWidth()));
-  if (_canvas != nullptr) UiDrawer::DrawCanvas(*_canvas, target, _router->pressedButton());
+  // Picked again at every draw, so a canvas that went away is never drawn.
+  if (const SceneCanvas* canvas = SceneCanvas::Main(engine.scene())) {
+    UiDrawer::DrawCanvas(canvas->canvas(), target, _router->pressedButton());
+  }
   UiDrawer::DrawJoystick(*_joystick, target);
   UiDrawer::DrawSafeArea(target);
   _imgui->Render();

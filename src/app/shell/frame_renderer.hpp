@@ -16,7 +16,6 @@
 
 namespace burrow {
 
-class Canvas;
 class DynamicJoystick;
 class GlRenderer;
 class ImGuiLayer;
@@ -32,8 +31,6 @@ class FrameRenderer final : public EngineService {
   // The level's ground and walls; without any, a plain reference ground is drawn so the world
   // still reads.
   void SetGround(const LevelGround& ground);
-  // The UI tree to draw (null: none). It must outlive the renderer or be replaced first.
-  void SetCanvas(const Canvas* canvas) { _canvas = canvas; }
 
   // Drawn after every other render hook; the camera is chosen before the render world's
   // visibility pass (RenderWorld::kOrder) in the same hook.
@@ -62,14 +59,14 @@ class FrameRenderer final : public EngineService {
   // Takes the scene's main camera as it stands now, or the view camera when the scene has none.
   void ChooseCamera(Engine& engine);
   void DrawGround();
-  void DrawUi();
+  // The scene's main canvas (if any), the joystick and the safe area over the world.
+  void DrawUi(Engine& engine);
 
   Window* _window;
   GlRenderer* _renderer;
   ImGuiLayer* _imgui;
   PointerRouter* _router;
   DynamicJoystick* _joystick;
-  const Canvas* _canvas = nullptr;
   Camera _viewCamera;
   // A copy, so the render world never points at a camera the scene has destroyed.
   Camera _camera;

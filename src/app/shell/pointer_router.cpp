@@ -68,4 +68,12 @@ void PointerRouter::Cancel() {
   _pressedTarget = UiRef{};
 }
 
+void PointerRouter::ForgetCanvas() {
+  if (_owner == Owner::Joystick) _joystick->PointerUp();
+  _owner = Owner::None;
+  _pressedButton = UiRef{};
+  _pressedTarget = UiRef{};
+  _canvas = nullptr;
+}
+
 }  // namespace burrow

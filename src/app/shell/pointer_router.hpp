@@ -26,6 +26,9 @@ class PointerRouter {
   void Up(glm::vec2 screenPoint);
   // The window lost the pointer (focus lost, window closed): the press ends without a click.
   void Cancel();
+  // The canvas is gone (destroyed with its object): the press ends without telling it, and presses
+  // steer the stick until SetCanvas gives another one.
+  void ForgetCanvas();
 
   Owner owner() const { return _owner; }
   // The button under a press that started on it while the pointer is still over it (drawn pressed).

@@ -31,6 +31,8 @@
 #include "engine/math/quaternion.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui_runtime/scene_canvas.hpp"
 #include "support/temp_dir.hpp"
 
 namespace burrow {
@@ -202,6 +204,28 @@ TEST_F(FrameRendererTest, TheScenesMainCameraIsTheViewWhileItIsThere) {
   EXPECT_EQ(_renderer->camera().position(), ViewCamera::HighAngle().position());
   EXPECT_EQ(_renderer->lastCulled(), 1u);
   EXPECT_FALSE(box.GetComponent<MeshRenderer>()->isVisible());
+}
+
+// The scene's HUD is drawn over the world, in screen pixels with y up as the canvas has it.
+TEST_F(FrameRendererTest, TheScenesCanvasIsDrawnOverTheWorld) {
+  if (!InChild()) return RunInChildUnderXvfb();
+  auto& hud = Place("Hud", glm::vec3(0.0f)).AddComponent<SceneCanvas>(glm::vec2(kWidth, kHeight));
+  UiNode& panel = hud.canvas().Layer(Canvas::kFrontHudLayer)->CreateChild("Panel");
+  panel.Transform().anchorMin = {0.0f, 0.0f};  // the bottom-left corner, 80 x 60 units
+  panel.Transform().anchorMax = {0.0f, 0.0f};
+  panel.Transform().sizeDelta = {80.0f, 60.0f};
+  panel.Transform().anchoredPosition = {40.0f, 30.0f};
+  panel.AddComponent<Image>().SetColor(UiColor{1.0f, 0.0f, 1.0f, 1.0f});
+
+  const FramePixels pixels = DrawFrame();
+  const auto at = [&](int x, int y) {
+    const size_t i =
+        (static_cast<size_t>(y) * static_cast<size_t>(pixels.width) + static_cast<size_t>(x)) * 4;
+    return glm::ivec3(pixels.rgba[i], pixels.rgba[i + 1], pixels.rgba[i + 2]);
+  };
+  ASSERT_EQ(pixels.width, kWidth);
+  EXPECT_EQ(at(40, 30), glm::ivec3(255, 0, 255)) << "inside the panel";
+  EXPECT_NE(at(40, kHeight - 30), glm::ivec3(255, 0, 255)) << "the top-left corner is world";
 }
 
 // The ground reads like the map: each walkable surface in the colour of its area, a surface listed
