@@ -1,5 +1,7 @@
 #include "app/shell/level_launch.hpp"
 
+#include <system_error>
+
 #include "app/shell/level_selection.hpp"
 #include "content/level/default_level.hpp"
 #include "engine/log/debug.hpp"
@@ -38,7 +40,11 @@ std::optional<LevelPlan> LevelLaunch::Prepare(const std::optional<std::string>& 
 }
 
 bool LevelLaunch::Load(Engine& engine, const LevelPlan& plan) {
-  const std::string source = plan.path.string();
+  // Absolute, so the loader reads this very file: it takes relative names for the game's own assets
+  // first, and "levels/x.json" in the working folder would otherwise load the shipped one.
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(plan.path, error);
+  const std::string source = (error ? plan.path : absolute).string();
   const LevelSceneResult result = LoadLevel(engine, source);
   if (!result.loaded) {
     // Read a moment ago; the loader has logged what changed since.

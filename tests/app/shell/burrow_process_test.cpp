@@ -143,6 +143,16 @@ TEST(BurrowProcessTest, LevelFilePlaysWithItsOwnObjectsAndValues) {
   EXPECT_EQ(run.output.find("[W]"), std::string::npos) << "a clean level plays without warnings\n"
                                                        << run.output;
 
+  // A relative path is a file in the working folder, even where the game ships a level of that name.
+  std::filesystem::create_directories(dir.Path() / "levels");
+  std::filesystem::copy_file(level, dir.Path() / "levels" / "rustwater_flats.json");
+  run = RunBurrow(
+      dir,
+      {"--headless", "--frames", "2", "--data-dir", data.string(), "--level", "levels/rustwater_flats.json"},
+      "", "cd " + Quote(dir.Path().string()) + " &&");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("LevelSaves/OwnFlats`"), std::string::npos) << run.output;
+
   run = RunBurrow(dir, {"--headless", "--frames", "2", "--data-dir", data.string()});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("LevelSaves`"), std::string::npos) << run.output;
