@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <system_error>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "app/shell/canvas_focus.hpp"
 #include "app/shell/desktop_shell.hpp"
@@ -60,9 +63,30 @@ int RunCheck(const AppOptions& options, std::ostream& out) {
   return PrintConfigCheck(result, out);
 }
 
+// Why the data folder the player named cannot hold saves, or nothing when it can (it is made if
+// missing). A run that could not save would lose all its progress, so it does not start.
+std::optional<std::string> CheckDataFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!std::filesystem::is_directory(folder, error)) {
+    return fmt::format("'{0}' is not a folder and cannot be made one", folder.string());
+  }
+  const std::filesystem::path probe = folder / ".burrow-write-check";
+  const bool writable = static_cast<bool>(std::ofstream(probe));
+  std::filesystem::remove(probe, error);
+  if (!writable) return fmt::format("'{0}' is not writable", folder.string());
+  return std::nullopt;
+}
+
 // Everything the command line names is checked before the level starts: a run that cannot write
-// its screenshot or find its level says so at once, before a window opens.
+// its saves or its screenshot, or find its level, says so at once, before a window opens.
 std::optional<LevelPlan> CheckFiles(const AppOptions& options) {
+  if (options.dataDir) {
+    if (auto problem = CheckDataFolder(*options.dataDir)) {
+      Debug::LogErrorF("Data folder: {0}", *problem);
+      return std::nullopt;
+    }
+  }
   if (options.screenshot) {
     if (auto problem = ScreenshotWriter::CheckWritable(*options.screenshot)) {
       Debug::LogErrorF("Screenshot: {0}", *problem);

@@ -177,6 +177,7 @@ TEST(BurrowProcessTest, BadInputGetsOneClearMessageAndAFailingStatus) {
   const std::string noController = write("no_controller.json", R"({"objects": [
       {"name": "LevelController", "prefab": "Level/LevelController",
        "components": {"LevelController": {"_logSaves": "yes"}}}]})");
+  const std::string notAFolder = write("not_a_folder", "");
   struct Case {
     std::vector<std::string> args;
     int exitCode;
@@ -203,6 +204,9 @@ TEST(BurrowProcessTest, BadInputGetsOneClearMessageAndAFailingStatus) {
        1,
        {"x.png"}},
       {{"check", (dir.Path() / "no_config").string()}, 1, {"no_config"}},
+      // Saves could not be kept there: the run would lose its progress.
+      {{"--headless", "--data-dir", notAFolder}, 1, {"Data folder: '" + notAFolder + "' is not a folder"}},
+      {{"--headless", "--data-dir", notAFolder + "/saves"}, 1, {"Data folder:", "not_a_folder/saves"}},
   };
   for (const Case& c : cases) {
     const RunResult run = RunBurrow(dir, c.args);
