@@ -1,5 +1,6 @@
 #include "content/level/default_level.hpp"
 
+#include "content/engine_test/engine_test_prefabs.hpp"
 #include "content/prefabs/level_prefabs.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/collision/physics.hpp"
@@ -19,6 +20,8 @@ void PrepareEngine(Engine& engine) {
   Navigation::Get(engine);
   if (prepared) return;
   RegisterLevelPrefabs(assets);
+  // The engine test level plays from the command line like any other level.
+  RegisterEngineTestPrefabs(assets);
 }
 
 LevelSceneResult LoadLevel(Engine& engine, std::string_view source) {

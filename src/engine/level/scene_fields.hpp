@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/level/scene_value.hpp"
 
@@ -39,7 +40,9 @@ class SceneFields {
     // A value the component takes through a setter (a member function or any callable taking the
     // component and the value), for components whose settings are private and checked on the way in:
     //   .Property<float>("speed", &NavMeshAgent::setSpeed)
-    // The value is read into a fresh `Value` first, so a wrong value leaves the component untouched.
+    // The value is read into a fresh `Value` first, so a wrong value leaves the component untouched. A
+    // callable that returns text refuses the value with that message when the text is not empty
+    // (names of primitives, enumerations).
     template <typename Value, typename Set>
     Builder& Property(std::string name, Set set) {
       static_assert(!scene_value::IsRef<Value>::value, "references are fields, not properties");
@@ -47,8 +50,14 @@ class SceneFields {
                                              SceneValueContext& context) {
         Value read{};
         std::string error = scene_value::Read(value, read, context);
-        if (error.empty()) std::invoke(set, static_cast<T&>(component), std::move(read));
-        return error;
+        if (!error.empty()) return error;
+        using Result = std::invoke_result_t<Set, T&, Value>;
+        if constexpr (std::is_convertible_v<Result, std::string>) {
+          return std::string(std::invoke(set, static_cast<T&>(component), std::move(read)));
+        } else {
+          std::invoke(set, static_cast<T&>(component), std::move(read));
+          return std::string();
+        }
       };
       return *this;
     }

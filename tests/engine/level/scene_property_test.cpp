@@ -22,9 +22,15 @@ class Dial : public Behaviour {
 TEST(ScenePropertyTest, PropertiesGoThroughTheSetterAndWrongValuesLeaveTheComponentAlone) {
   SceneFields::Register<Dial>("PropertyTestDial")
       .Property<float>("level", &Dial::setLevel)
-      .Property<float>("levelCounted", [](Dial& dial, float value) {
-        ++dial.setCalls;
-        dial.setLevel(value);
+      .Property<float>("levelCounted",
+                       [](Dial& dial, float value) {
+                         ++dial.setCalls;
+                         dial.setLevel(value);
+                       })
+      .Property<std::string>("preset", [](Dial& dial, const std::string& name) -> std::string {
+        if (name != "max") return "unknown preset '" + name + "'";
+        dial.setLevel(10.0f);
+        return {};
       });
   const SceneFields::ComponentEntry* entry = SceneFields::Find("PropertyTestDial");
   ASSERT_NE(entry, nullptr);
@@ -45,6 +51,8 @@ TEST(ScenePropertyTest, PropertiesGoThroughTheSetterAndWrongValuesLeaveTheCompon
       {"levelCounted", 4, true, 4.0f, 1},
       {"levelCounted", "high", false, 4.0f, 1},  // not a number: no call at all
       {"levelCounted", nullptr, false, 4.0f, 1},
+      {"preset", "loud", false, 4.0f, 1},  // the setter's own refusal is the error
+      {"preset", "max", true, 10.0f, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " = " + c.value.dump());
