@@ -28,6 +28,7 @@
 #include "engine/random/random.hpp"
 #include "engine/storage/persistent_data.hpp"
 #include "game/config/config_check.hpp"
+#include "game/economy/economy_config_checks.hpp"
 
 namespace burrow {
 namespace {
@@ -57,7 +58,8 @@ int RunCheck(const AppOptions& options, std::ostream& out) {
   }
   // The reader logs what it finds as it would at level start; the printed list says it once.
   Debug::SetConsoleEnabled(false);
-  const ConfigCheckRegistry registry;
+  ConfigCheckRegistry registry;
+  AddEconomyConfigChecks(registry);
   const ConfigCheckResult result = RunConfigCheck(registry, folder);
   Debug::SetConsoleEnabled(true);
   return PrintConfigCheck(result, out);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -272,7 +273,7 @@ void CheckProgressAcross(const EconomyConfigAddresses& addresses, std::string_vi
   if (!progress) return;
   const auto idColumn = progress->Column("id");
   if (!idColumn) return;
-  std::set<int32_t> levels;
+  std::map<int32_t, int> lineOfLevel;
   for (const CsvGrid::Row& row : progress->rows) {
     const std::optional<int32_t> level = LevelNumber(row.cells[*idColumn]);
     if (!level) {
@@ -280,12 +281,16 @@ void CheckProgressAcross(const EconomyConfigAddresses& addresses, std::string_vi
               fmt::format("level id \"{0}\" is not a level number", row.cells[*idColumn]));
       continue;
     }
-    levels.insert(*level);
+    lineOfLevel.emplace(*level, row.line);
   }
   const auto count = static_cast<int32_t>(progress->rows.size());
   for (int32_t level = 0; level < count; ++level) {
-    if (levels.contains(level)) continue;
-    Problem(report, CsvSeverity::Error, progress->address, 0, 0,
+    if (lineOfLevel.contains(level)) continue;
+    // Pointed at the row the climb would jump to: that is where the missing row belongs.
+    const auto after = lineOfLevel.upper_bound(level);
+    const int line = after == lineOfLevel.end() ? 0 : after->second;
+    Problem(report, CsvSeverity::Error, progress->address, line,
+            line > 0 ? static_cast<int>(*idColumn) + 1 : 0,
             fmt::format("the progress table has {0} rows but no row for level {1}", count, level));
   }
 

@@ -90,7 +90,7 @@ TEST_F(BrokenTablesTest, EachProblemNamesTheTableRowAndColumn) {
          ":2:4: error: MoveSpeedStat names stat \"Speed\", which the stats table does not have");
   expect(At("upgrades.csv") + ":4:5: warning: upgrade x sets attribute Unread, which no stat formula reads");
   expect(At("progress.csv") + ":5:1: error: level id \"ten\" is not a level number");
-  expect(At("progress.csv") + ": error: the progress table has 4 rows but no row for level 2");
+  expect(At("progress.csv") + ":4:1: error: the progress table has 4 rows but no row for level 2");
   expect(At("progress.csv") +
          ":4:3: warning: level 3 pays bundle \"level_3\", which the rewards table does not have (it pays "
          "nothing)");
