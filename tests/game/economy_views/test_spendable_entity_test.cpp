@@ -28,6 +28,8 @@ class SpendZoneTest : public ::testing::Test {
     engine.Tick(1.0f / 60.0f);
   }
   ~SpendZoneTest() override {
+    // Quitting cleans the level before the scene is torn down: the zone must let go of the
+    // level's models first (the sanitizer build sees it when it does not).
     engine.Quit();
     PersistentData::SetRoot({});
   }

@@ -5,6 +5,7 @@
 
 #include "economy_views_level.hpp"
 #include "engine/log/log_capture.hpp"
+#include "game/economy_views/upgrade_billboard_view_model.hpp"
 #include "game/economy_views/upgrade_cell_view_model.hpp"
 #include "game/economy_views/upgrade_command.hpp"
 #include "game/economy_views/upgrade_window_view_model.hpp"
@@ -146,6 +147,18 @@ TEST(UpgradeWindowViewModelTest, AmountsFollowTheVaultUntilTheWindowIsDestroyed)
   window.Destroy();
   level.AddToVault("Bolt", 9);
   EXPECT_EQ(Look(window), "Den: hide | Icons/Scrap=0 =0");
+}
+
+TEST(UpgradeBillboardViewModelTest, LightsWhileTheGroupCanBuyAndNeverWithoutABadge) {
+  test::EconomyViewsLevel level;
+  UpgradeBillboardViewModel den(level.Upgrades().GetBadging("HeroArmor"));
+  UpgradeBillboardViewModel forge(level.Upgrades().GetBadging("Forge"));  // no upgrade's filter
+  EXPECT_FALSE(den.HasNotification().Value());
+  level.AddToVault("Bolt", 40);
+  EXPECT_TRUE(den.HasNotification().Value());
+  EXPECT_FALSE(forge.HasNotification().Value());
+  level.Upgrades().ApplyUpgrade("hide");  // the group's last upgrade is bought
+  EXPECT_FALSE(den.HasNotification().Value());
 }
 
 }  // namespace
