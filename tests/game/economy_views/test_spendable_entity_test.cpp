@@ -1,53 +1,38 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.hpp"
 #include "engine/log/log_capture.hpp"
-#include "engine/scene/game_object.hpp"
-#include "engine/scene/scene.hpp"
-#include "engine/storage/persistent_data.hpp"
 #include "game/economy/resources_system.hpp"
 #include "game/economy_views/test_spendable_entity.hpp"
-#include "game/level/level_controller.hpp"
-#include "support/temp_dir.hpp"
+#include "rustwater_level.hpp"
 
 namespace burrow {
 namespace {
 
-// The default level with a spend zone in it, started by one frame.
+// The default level with a spend zone in it, started by one frame. Quitting with the zone alive
+// (the level's destructor) checks that the zone lets go of the level's models while they exist:
+// the sanitizer build sees it when it does not.
 class SpendZoneTest : public ::testing::Test {
  protected:
   SpendZoneTest() {
-    PersistentData::SetRoot(dir.Path());
-    level = &engine.scene().CreateGameObject("Level").AddComponent<LevelController>();
-    zone = &engine.scene().CreateGameObject("SpendZone").AddComponent<TestSpendableEntity>();
+    zone = &level.GetScene().CreateGameObject("SpendZone").AddComponent<TestSpendableEntity>();
     zone->RequirementFilledSignal().Observe(Callback<void()>::Bind(this, [this] { ++filled; }));
-    engine.Tick(1.0f / 60.0f);
-  }
-  ~SpendZoneTest() override {
-    // Quitting cleans the level before the scene is torn down: the zone must let go of the
-    // level's models first (the sanitizer build sees it when it does not).
-    engine.Quit();
-    PersistentData::SetRoot({});
+    level.Tick();
   }
 
-  ResourcesSystem& Resources() { return *level->GetLevelContext()->GetInstanceByType<ResourcesSystem>(); }
+  ResourcesSystem& Resources() { return level.Get<ResourcesSystem>(); }
   int32_t VaultScrap() { return Resources().GetVaultResources("Scrap"); }
   std::string PriceShown() {
     PriceEntryViewModel& entry = *zone->GetPriceViewModel()->Prices().Value().at(0);
     return entry.Amount().Value() + (entry.IsFilled().Value() ? " filled" : "");
   }
 
-  test::TempDir dir;
-  Engine engine{"Rustwater"};
-  LevelController* level = nullptr;
+  test::RustwaterLevel level;
   TestSpendableEntity* zone = nullptr;
   int filled = 0;
 };
-
 TEST_F(SpendZoneTest, FortyTicksPayTheThousandScrapFromTheVault) {
   ASSERT_TRUE(zone->Started());
   Resources().AddVaultResources(InventoryEntry("Scrap", 5000));
@@ -96,8 +81,8 @@ TEST_F(SpendZoneTest, LeavingTheZoneReportsWhatWasPaidAndTheRestWaits) {
 TEST_F(SpendZoneTest, AZoneDestroyedMidLevelLetsGoOfThePrice) {
   Resources().AddVaultResources(InventoryEntry("Scrap", 100));
   IPriceFillModel& model = *zone->PriceModel();
-  engine.scene().Destroy(zone->gameObject());
-  engine.Tick(1.0f / 60.0f);
+  level.GetScene().Destroy(zone->gameObject());
+  level.Tick();
   // Nobody pays for fractions any more: the vault keeps its Scrap.
   static_cast<PriceFillModel&>(model).FillPriceFromInventory(Resources().VaultResources());
   EXPECT_EQ(VaultScrap(), 100);
