@@ -19,35 +19,35 @@ class Loading {
         _result(result),
         _values([this](const std::string& path) { return Resolve(path); }) {}
 
-  GameObject* Make(const LevelObject& spec, Transform* parent, const std::string& parentPath) {
+  GameObject* Make(const LevelObject& entry, Transform* parent, const std::string& parentPath) {
     GameObject* object = nullptr;
-    if (spec.prefab.empty()) {
-      object = &_engine.scene().CreateGameObject(spec.name, parent);
+    if (entry.prefab.empty()) {
+      object = &_engine.scene().CreateGameObject(entry.name, parent);
     } else {
       Assets& assets = Assets::Get(_engine);
-      if (!assets.HasPrefab(spec.prefab)) {
-        Problem(spec.name, "prefab", fmt::format("unknown prefab '{0}'", spec.prefab));
+      if (!assets.HasPrefab(entry.prefab)) {
+        Problem(entry.name, "prefab", fmt::format("unknown prefab '{0}'", entry.prefab));
         return nullptr;
       }
-      object = assets.Instantiate(spec.prefab, parent);
-      object->setName(spec.name);
+      object = assets.Instantiate(entry.prefab, parent);
+      object->setName(entry.name);
     }
     Transform& transform = object->transform();
-    transform.setLocalPosition(spec.position);
-    transform.setLocalRotation(Quaternion::Euler(spec.rotation));
-    transform.setLocalScale(spec.scale);
+    transform.setLocalPosition(entry.position);
+    transform.setLocalRotation(Quaternion::Euler(entry.rotation));
+    transform.setLocalScale(entry.scale);
 
     const size_t deferredBefore = _values.Deferred().size();
-    if (!ApplyComponents(spec, *object)) {
+    if (!ApplyComponents(entry, *object)) {
       _values.Deferred().resize(deferredBefore);
       _engine.scene().DestroyImmediate(*object);
       return nullptr;
     }
-    const std::string path = parentPath.empty() ? spec.name : parentPath + "/" + spec.name;
+    const std::string path = parentPath.empty() ? entry.name : parentPath + "/" + entry.name;
     _byPath.emplace(path, object);
-    _byName.emplace(spec.name, object);
-    for (const LevelObject& child : spec.children) Make(child, &transform, path);
-    if (!spec.active) object->SetActive(false);
+    _byName.emplace(entry.name, object);
+    for (const LevelObject& child : entry.children) Make(child, &transform, path);
+    if (!entry.active) object->SetActive(false);
     return object;
   }
 
@@ -59,43 +59,43 @@ class Loading {
   }
 
  private:
-  bool ApplyComponents(const LevelObject& spec, GameObject& object) {
+  bool ApplyComponents(const LevelObject& entry, GameObject& object) {
     bool ok = true;
-    for (const auto& [typeName, values] : spec.components.items()) {
-      const SceneFields::ComponentEntry* entry = SceneFields::Find(typeName);
-      if (entry == nullptr) {
-        Problem(spec.name, typeName, "unknown component");
+    for (const auto& [typeName, values] : entry.components.items()) {
+      const SceneFields::ComponentEntry* known = SceneFields::Find(typeName);
+      if (known == nullptr) {
+        Problem(entry.name, typeName, "unknown component");
         ok = false;
         continue;
       }
-      Component* component = entry->find(object);
+      Component* component = known->find(object);
       if (component == nullptr) {
-        Problem(spec.name, typeName, "the object has no such component");
+        Problem(entry.name, typeName, "the object has no such component");
         ok = false;
         continue;
       }
       if (!values.is_object()) {
-        Problem(spec.name, typeName, "expected an object of field values");
+        Problem(entry.name, typeName, "expected an object of field values");
         ok = false;
         continue;
       }
       for (const auto& [field, value] : values.items()) {
         const std::string where = typeName + "." + field;
-        auto setter = entry->fields.find(field);
-        if (setter == entry->fields.end()) {
-          Problem(spec.name, where, "unknown field");
+        auto setter = known->fields.find(field);
+        if (setter == known->fields.end()) {
+          Problem(entry.name, where, "unknown field");
           ok = false;
           continue;
         }
         const size_t before = _values.Deferred().size();
         if (std::string error = setter->second(*component, value, _values); !error.empty()) {
-          Problem(spec.name, where, error);
+          Problem(entry.name, where, error);
           ok = false;
         }
         // Name the object and field when a reference fails to resolve later.
         for (size_t i = before; i < _values.Deferred().size(); ++i) {
           _values.Deferred()[i] = [step = std::move(_values.Deferred()[i]),
-                                   prefix = fmt::format("{0}: object '{1}', field '{2}': ", _file, spec.name,
+                                   prefix = fmt::format("{0}: object '{1}', field '{2}': ", _file, entry.name,
                                                         where)]() -> std::string {
             std::string error = step();
             return error.empty() ? error : prefix + error;
@@ -134,8 +134,8 @@ LevelLoadResult LevelLoader::Load(Engine& engine, const LevelFile& level, std::s
   scene.BeginBuild();
   {
     Loading loading(engine, fileName, result);
-    for (const LevelObject& spec : level.objects) {
-      if (GameObject* made = loading.Make(spec, nullptr, "")) result.roots.emplace_back(made);
+    for (const LevelObject& entry : level.objects) {
+      if (GameObject* made = loading.Make(entry, nullptr, "")) result.roots.emplace_back(made);
     }
     loading.ResolveReferences();
   }

@@ -180,7 +180,7 @@ Tween Tweens::Punch(Getter<glm::vec3> getter, Setter<glm::vec3> setter, glm::vec
 
 namespace {
 
-struct ShakeSpec {
+struct ShakeSettings {
   glm::vec3 strength;
   bool vectorBased;
   int vibrato;
@@ -189,12 +189,12 @@ struct ShakeSpec {
   ShakeRandomnessMode mode;
 };
 
-std::vector<glm::vec3> ShakeOffsets(const ShakeSpec& spec, int legs, Random& random) {
-  glm::vec3 strength = spec.strength;
-  float magnitude = spec.vectorBased ? glm::length(strength) : strength.x;
+std::vector<glm::vec3> ShakeOffsets(const ShakeSettings& settings, int legs, Random& random) {
+  glm::vec3 strength = settings.strength;
+  float magnitude = settings.vectorBased ? glm::length(strength) : strength.x;
   const float decay = magnitude / static_cast<float>(legs);
-  const float randomness = std::clamp(spec.randomness, 0.0f, 180.0f);
-  const bool harmonic = spec.mode == ShakeRandomnessMode::Harmonic;
+  const float randomness = std::clamp(settings.randomness, 0.0f, 180.0f);
+  const bool harmonic = settings.mode == ShakeRandomnessMode::Harmonic;
   float angle = random.Range(0.0f, 360.0f);
   std::vector<glm::vec3> offsets(static_cast<size_t>(legs), glm::vec3(0.0f));
   for (int i = 0; i < legs - 1; ++i) {
@@ -205,17 +205,17 @@ std::vector<glm::vec3> ShakeOffsets(const ShakeSpec& spec, int legs, Random& ran
     const float tilt = harmonic ? random.Range(0.0f, randomness) : random.Range(-randomness, randomness);
     const glm::quat turn = Quaternion::AngleAxis(tilt, glm::vec3(0, 1, 0));
     glm::vec3 offset;
-    if (spec.vectorBased) {
+    if (settings.vectorBased) {
       glm::vec3 to = turn * FromAngle(angle, 1.0f);
       to = glm::vec3(ClampMagnitude(to, strength.x).x, ClampMagnitude(to, strength.y).y,
                      ClampMagnitude(to, strength.z).z);
       const float length = glm::length(to);
       offset = length > 0.0f ? to * (magnitude / length) : glm::vec3(0.0f);
-      if (spec.fadeOut) magnitude -= decay;
+      if (settings.fadeOut) magnitude -= decay;
       strength = ClampMagnitude(strength, magnitude);
     } else {
       offset = turn * FromAngle(angle, magnitude);
-      if (spec.fadeOut) magnitude -= decay;
+      if (settings.fadeOut) magnitude -= decay;
     }
     offsets[static_cast<size_t>(i)] = offset;
   }
@@ -232,9 +232,9 @@ Tween Tweens::Shake(Getter<glm::vec3> getter, Setter<glm::vec3> setter, float du
   }
   duration = SafeDuration(duration);
   const int legs = LegCount(vibrato, duration);
-  const ShakeSpec spec{glm::vec3(strength), false, vibrato, randomness, fadeOut, mode};
+  const ShakeSettings settings{glm::vec3(strength), false, vibrato, randomness, fadeOut, mode};
   return Tween(_store->CreateTweener<detail::WaypointPlugin>(duration, std::move(getter), std::move(setter),
-                                                             ShakeOffsets(spec, legs, *_random),
+                                                             ShakeOffsets(settings, legs, *_random),
                                                              LegShares(legs, fadeOut)));
 }
 
@@ -246,9 +246,9 @@ Tween Tweens::Shake(Getter<glm::vec3> getter, Setter<glm::vec3> setter, float du
   }
   duration = SafeDuration(duration);
   const int legs = LegCount(vibrato, duration);
-  const ShakeSpec spec{strength, true, vibrato, randomness, fadeOut, mode};
+  const ShakeSettings settings{strength, true, vibrato, randomness, fadeOut, mode};
   return Tween(_store->CreateTweener<detail::WaypointPlugin>(duration, std::move(getter), std::move(setter),
-                                                             ShakeOffsets(spec, legs, *_random),
+                                                             ShakeOffsets(settings, legs, *_random),
                                                              LegShares(legs, fadeOut)));
 }
 
