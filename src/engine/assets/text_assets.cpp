@@ -1,8 +1,10 @@
 #include "engine/assets/text_assets.hpp"
 
+#include <cstdint>
 #include <fstream>
+#include <ios>
 #include <map>
-#include <sstream>
+#include <system_error>
 
 namespace burrow {
 namespace {
@@ -57,12 +59,29 @@ std::optional<std::string> TextAssets::Load(std::string_view address) {
   if (auto it = state.registered.find(address); it != state.registered.end()) return it->second;
   const std::filesystem::path relative{std::string(address)};
   if (!StaysInsideRoot(relative)) return std::nullopt;
-  std::ifstream in(state.root / relative, std::ios::binary);
+  const std::filesystem::path path = state.root / relative;
+  std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
+  // Read straight into a string sized from the file: copying through a growing string stream
+  // moves a large table several times and touches twice its memory. The size is only a hint
+  // (one spare byte shows the end was reached); a file that grew meanwhile is still read whole.
+  std::error_code sizeError;
+  const uintmax_t expected = std::filesystem::file_size(path, sizeError);
+  std::string text(sizeError ? size_t{4096} : static_cast<size_t>(expected) + 1, '\0');
+  size_t length = 0;
+  try {
+    for (;;) {
+      length += static_cast<size_t>(
+          in.rdbuf()->sgetn(text.data() + length, static_cast<std::streamsize>(text.size() - length)));
+      if (length < text.size()) break;
+      text.resize(text.size() * 2);
+    }
+  } catch (const std::ios_base::failure&) {
+    // A read error ends the text where it stopped, as copying the stream buffer did.
+  }
   if (in.bad()) return std::nullopt;
-  return std::move(text).str();
+  text.resize(length);
+  return text;
 }
 
 }  // namespace burrow
