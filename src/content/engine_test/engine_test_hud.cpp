@@ -39,7 +39,7 @@ void EngineTestHud::Awake() {
 
   UiNode& front = *canvas.Layer(Canvas::kFrontHudLayer);
   UiNode& button = front.CreateChild("PingButton");
-  PlaceBottomCentre(button, {400.0f, 160.0f}, 200.0f);
+  PlaceBottomCentre(button, {300.0f, 110.0f}, 60.0f);
   button.AddComponent<Image>().SetColor({0.2f, 0.6f, 1.0f, 1.0f});
   _click = button.AddComponent<Button>().SubscribeClick([this] { OnPing(); });
   UiNode& label = button.CreateChild("Label");
@@ -56,7 +56,7 @@ void EngineTestHud::Awake() {
   _counter = counter.Ref();
 
   UiNode& cover = canvas.Layer(Canvas::kWindowsLayer)->CreateChild("Cover");
-  PlaceBottomCentre(cover, {500.0f, 260.0f}, 150.0f);
+  PlaceBottomCentre(cover, {360.0f, 170.0f}, 30.0f);
   cover.AddComponent<Image>().SetRaycastTarget(true);
   cover.SetActive(false);
   _cover = cover.Ref();
