@@ -19,10 +19,13 @@
 #include "engine/assets/text_assets.hpp"
 #include "engine/camera/scene_camera.hpp"
 #include "engine/camera/screen.hpp"
+#include "engine/effects/decal.hpp"
+#include "engine/effects/line_renderer.hpp"
 #include "engine/effects/particle_effect.hpp"
 #include "engine/effects/trail_renderer.hpp"
 #include "engine/log/log_capture.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/navigation/navigation.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/render/renderer.hpp"
@@ -93,6 +96,20 @@ TEST_F(EngineTestLevel, LoadsEveryPieceWithoutAProblem) {
   EXPECT_FLOAT_EQ(camera->camera().fieldOfView(), 55.0f);
   EXPECT_LT(camera->camera().forward().y, -0.5f) << "looks down on the yard";
   ASSERT_NE(SceneCanvas::Main(engine.scene()), nullptr);
+
+  // Scene values from the file went through the engine components' setters.
+  EXPECT_FLOAT_EQ(Get<NavMeshAgent>("WalkerWest").speed(), 6.0f);
+  EXPECT_EQ(Get<NavMeshAgent>("WalkerDeck").areaMask(), 33);
+  EXPECT_FLOAT_EQ(Get<NavMeshAgent>("WalkerNear").stoppingDistance(), 1.0f);
+  EXPECT_FLOAT_EQ(Get<TrailRenderer>("Runner").time(), 1.5f);
+  EXPECT_FLOAT_EQ(Get<ParticleEffect>("Sparks").settings().rateOverTime, 30.0f);
+  EXPECT_EQ(Get<Decal>("Pad").drawColor(), Color(0.2f, 1.0f, 0.4f, 0.6f));
+  const auto& fence = Get<LineRenderer>("Fence");
+  EXPECT_EQ(fence.positionCount(), 4);
+  EXPECT_EQ(fence.GetPosition(2), glm::vec3(40.0f, 0.5f, 5.0f));
+  EXPECT_TRUE(fence.loop());
+  EXPECT_FALSE(Get<GateSwitch>("Gate").isClosed());
+  EXPECT_FALSE(Get<NavMeshObstacle>("Gate").isCarving());
 
   // Every renderer kind is live after a frame, and the camera sees the yard's middle.
   RenderWorld& world = RenderWorld::Get(engine);
