@@ -217,26 +217,41 @@ TEST(BurrowProcessTest, BadInputGetsOneClearMessageAndAFailingStatus) {
   }
 }
 
+// The default level has no camera of its own and is seen from the desktop's view; the engine test
+// level brings its camera and HUD, and its picture is drawn from there.
 TEST(BurrowProcessTest, ScreenshotUnderXvfbShowsTheLevel) {
   if (!HasCommand("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/deps.sh installs it)";
-  test::TempDir dir;
-  const auto png = dir.Path() / "out.png";
-  const RunResult run = RunBurrow(
-      dir, {"--frames", "30", "--screenshot", png.string(), "--data-dir", (dir.Path() / "d").string()},
-      "xvfb-run -a -s '-screen 0 1280x720x24'", "env -u SDL_VIDEODRIVER");
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  ASSERT_TRUE(std::filesystem::exists(png)) << run.output;
-  int w = 0, h = 0, n = 0;
-  unsigned char* pixels = stbi_load(png.string().c_str(), &w, &h, &n, 4);
-  ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
-  EXPECT_EQ(w, 1280);
-  EXPECT_EQ(h, 720);
-  bool varied = false;
-  for (int i = 1; i < w * h && !varied; ++i) {
-    for (int c = 0; c < 3; ++c) varied |= pixels[i * 4 + c] != pixels[c];
+  struct Case {
+    std::vector<std::string> level;
+    std::string view;
+  };
+  const std::vector<Case> cases = {
+      {{}, "The scene has no main camera: drawing from the desktop's view"},
+      {{"--level", "engine_test"}, "Drawing from the scene camera"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    const auto png = dir.Path() / "out.png";
+    std::vector<std::string> args = {"--frames",   "30",         "--screenshot",
+                                     png.string(), "--data-dir", (dir.Path() / "d").string()};
+    args.insert(args.end(), c.level.begin(), c.level.end());
+    const RunResult run =
+        RunBurrow(dir, args, "xvfb-run -a -s '-screen 0 1280x720x24'", "env -u SDL_VIDEODRIVER");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(c.view), std::string::npos) << run.output;
+    ASSERT_TRUE(std::filesystem::exists(png)) << run.output;
+    int w = 0, h = 0, n = 0;
+    unsigned char* pixels = stbi_load(png.string().c_str(), &w, &h, &n, 4);
+    ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    bool varied = false;
+    for (int i = 1; i < w * h && !varied; ++i) {
+      for (int ch = 0; ch < 3; ++ch) varied |= pixels[i * 4 + ch] != pixels[ch];
+    }
+    stbi_image_free(pixels);
+    EXPECT_TRUE(varied) << "the picture is a single colour";
   }
-  stbi_image_free(pixels);
-  EXPECT_TRUE(varied) << "the picture is a single colour";
 }
 
 // Closing the window (SDL turns SIGTERM into the same quit request) ends the endless window run
