@@ -148,8 +148,9 @@ void BM_FixedStep_5000Moving_200Triggers(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedStep_5000Moving_200Triggers)->Unit(benchmark::kMicrosecond);
 
-// One iteration is a batch of 1 000 queries; the world moves between batches, as it does between
-// steps in the game (the time to retake it is not counted).
+// One iteration is a batch of 1 000 queries. With moving:1 the world moves between batches, as it
+// does between steps in the game (the time to retake it is not counted), so the batch starts with
+// what the step left in the caches; moving:0 asks the same world again and again.
 void BM_OverlapSphere_1000Queries_Radius6(benchmark::State& state) {
   World world;
   const std::vector<glm::vec3> centres = world.Points(kQueries);
@@ -157,11 +158,14 @@ void BM_OverlapSphere_1000Queries_Radius6(benchmark::State& state) {
   found.reserve(256);
   int64_t total = 0;
   long long allocations = 0;
+  const bool moving = state.range(0) != 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    world.Move();
-    world.physics->SyncTransforms();
-    state.ResumeTiming();
+    if (moving) {
+      state.PauseTiming();
+      world.Move();
+      world.physics->SyncTransforms();
+      state.ResumeTiming();
+    }
     const long long before = gAllocations.load();
     for (const glm::vec3& c : centres)
       total += world.physics->OverlapSphere(c, 6.0f, Physics::kAllLayers, found);
@@ -172,7 +176,11 @@ void BM_OverlapSphere_1000Queries_Radius6(benchmark::State& state) {
   state.counters["found/query"] = static_cast<double>(total) / queries;
   state.counters["allocs/batch"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_OverlapSphere_1000Queries_Radius6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlapSphere_1000Queries_Radius6)
+    ->ArgName("moving")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_OverlapBox_1000Queries_Turned4x2x4(benchmark::State& state) {
   World world;

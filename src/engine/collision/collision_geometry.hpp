@@ -54,8 +54,9 @@ bool RaycastShape(const WorldShape& shape, const glm::vec3& origin, const glm::v
 inline float PointSegmentDistanceSq(const glm::vec3& point, const glm::vec3& a, const glm::vec3& b) {
   const glm::vec3 ab = b - a;
   const glm::vec3 ap = point - a;
+  // A segment of no length (a ball) gives t = 0 by itself: no branch.
   const float lengthSq = glm::dot(ab, ab);
-  const float t = lengthSq > 1e-12f ? std::clamp(glm::dot(ap, ab) / lengthSq, 0.0f, 1.0f) : 0.0f;
+  const float t = std::clamp(glm::dot(ap, ab) / std::max(lengthSq, 1e-12f), 0.0f, 1.0f);
   const glm::vec3 d = ap - ab * t;
   return glm::dot(d, d);
 }
@@ -70,20 +71,11 @@ inline glm::vec3 ToBoxFrame(const WorldShape& box, const glm::vec3& world) {
 }
 // Whether a ball (centre, radius >= 0) and the shape share a point.
 inline bool SphereOverlaps(const glm::vec3& center, float radius, const WorldShape& shape) {
-  switch (shape.kind) {
-    case ShapeKind::Sphere: {
-      const glm::vec3 d = center - shape.a;
-      const float sum = radius + shape.radius;
-      return glm::dot(d, d) <= sum * sum;
-    }
-    case ShapeKind::Capsule: {
-      const float sum = radius + shape.radius;
-      return PointSegmentDistanceSq(center, shape.a, shape.b) <= sum * sum;
-    }
-    case ShapeKind::Box:
-      return PointBoxDistanceSq(ToBoxFrame(shape, center), shape.b) <= radius * radius;
-  }
-  return false;
+  if (shape.kind == ShapeKind::Box)
+    return PointBoxDistanceSq(ToBoxFrame(shape, center), shape.b) <= radius * radius;
+  // A ball is a capsule whose segment has no length (b == a): one formula for both.
+  const float sum = radius + shape.radius;
+  return PointSegmentDistanceSq(center, shape.a, shape.b) <= sum * sum;
 }
 float SegmentSegmentDistanceSq(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& q0,
                                const glm::vec3& q1);

@@ -1,6 +1,7 @@
 #include "engine/collision/physics.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -23,6 +24,14 @@ bool ValidLayer(int layer) {
 
 uint64_t PairKey(uint32_t first, uint32_t second) {
   return (static_cast<uint64_t>(first) << 32) | second;
+}
+
+// The capsule the broad phase keeps around a shape: the shape itself for balls and capsules, the
+// ball through a box's corners for a box.
+SpatialHash::Hull HullOf(const collision::WorldShape& shape) {
+  if (shape.kind == collision::ShapeKind::Box)
+    return SpatialHash::Hull{shape.a, shape.a, glm::length(shape.b)};
+  return SpatialHash::Hull{shape.a, shape.b, shape.radius};
 }
 
 }  // namespace
@@ -134,6 +143,7 @@ void Physics::Unregister(Collider& collider) {
 void Physics::Rebuild() {
   _taken.clear();
   _takenBoxes.clear();
+  _takenHulls.clear();
   _proxies.clear();
   _boxes.clear();
   _proxyObjects.clear();
@@ -153,8 +163,14 @@ void Physics::Rebuild() {
     _taken.push_back(Proxy{shape, collider, static_cast<uint32_t>(_taken.size()),
                            static_cast<uint8_t>(object.layer()), collider->isTrigger()});
     _takenBoxes.push_back(collision::ComputeAabb(shape));
+    _takenHulls.push_back(HullOf(shape));
   }
-  _hash.Build(_takenBoxes, _cellSize);
+  _hash.Build(_takenBoxes, _takenHulls, _cellSize);
+  _joined.clear();
+  for (const Proxy& proxy : _taken) _joined.push_back(proxy.collider);
+  const size_t rankWords = (_taken.size() + 63) / 64;
+  _foundRanks.assign(rankWords, 0u);
+  _foundGroups.assign((rankWords + 63) / 64, 0u);
   // Kept in the hash's order, so a search reads neighbours' data from neighbouring memory.
   for (const uint32_t i : _hash.order()) {
     const Proxy& proxy = _taken[i];
@@ -178,18 +194,19 @@ void Physics::FindTouchingPairs() {
     const Proxy& self = _proxies[i];
     const uint32_t collides = _layerCollides[self.layer];
     const GameObject* object = _proxyObjects[i];
-    _hash.ForEachOverlapping(_boxes[i], [&](uint32_t j) {
-      if (j == i) return;
+    const SpatialHash::Found candidates = _hash.Overlapping(_boxes[i]);
+    for (const uint32_t j : candidates) {
+      if (j == i) continue;
       const Proxy& other = _proxies[j];
-      if (other.trigger && other.rank < self.rank) return;  // two triggers: found once, from the first
-      if ((collides & (1u << other.layer)) == 0) return;
-      if (_proxyObjects[j] == object) return;
-      if (!collision::Overlaps(self.shape, other.shape)) return;
+      if (other.trigger && other.rank < self.rank) continue;  // two triggers: found once, from the first
+      if ((collides & (1u << other.layer)) == 0) continue;
+      if (_proxyObjects[j] == object) continue;
+      if (!collision::Overlaps(self.shape, other.shape)) continue;
       const bool selfFirst = self.rank < other.rank;
       Collider* first = selfFirst ? self.collider : other.collider;
       Collider* second = selfFirst ? other.collider : self.collider;
       _touching.push_back(Contact{PairKey(first->_serial, second->_serial), first, second, false});
-    });
+    }
   }
   std::sort(_touching.begin(), _touching.end(),
             [](const Contact& x, const Contact& y) { return x.key < y.key; });
@@ -287,9 +304,8 @@ void Physics::SendTo(GameObject& object, Phase phase, uint64_t key, Collider& ot
     if (leaving && alive->IsDestroying()) return;
     const auto& components = alive->components();
     if (i >= components.size()) return;
-    auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
-    if (behaviour == nullptr || dynamic_cast<Collider*>(behaviour) != nullptr) continue;
-    if (!behaviour->isActiveAndEnabled()) continue;
+    Behaviour* behaviour = ListenerOf(*components[i]);
+    if (behaviour == nullptr || !behaviour->isActiveAndEnabled()) continue;
     // An earlier handler may have ended the contact (its exit has gone out then).
     if (phase != Phase::Exit && FindContact(key) == nullptr) return;
     switch (phase) {
@@ -304,6 +320,21 @@ void Physics::SendTo(GameObject& object, Phase phase, uint64_t key, Collider& ot
         break;
     }
   }
+}
+
+Behaviour* Physics::ListenerOf(Component& component) {
+  // The same components hear a contact step after step: the type check is worked out once per
+  // component and remembered under its id (a destroyed component's id is never given again).
+  const ObjectId id = component.Id();
+  if (id.index >= _listeners.size()) _listeners.resize(id.index + 1);
+  Listener& memo = _listeners[id.index];
+  if (memo.id != id) {
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    // Colliders are behaviours too, but the messages are for the game's code about them.
+    if (behaviour != nullptr && dynamic_cast<Collider*>(behaviour) != nullptr) behaviour = nullptr;
+    memo = Listener{id, behaviour};
+  }
+  return memo.behaviour;
 }
 
 // --- queries ----------------------------------------------------------------------------------------
@@ -325,16 +356,21 @@ int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layer
   results.clear();
   if (!(radius >= 0.0f) || !std::isfinite(radius) || !Finite(center)) return 0;
   EnsureFresh();
-  // The game's most frequent query (targeting, catching): boxes are tested against the ball
-  // itself, then shapes, without building a query shape.
+  // The game's most frequent query (targeting, catching), without building a query shape.
   const bool hitTriggers = HitsTriggers(triggers);
-  _found.clear();
-  _hash.ForEachNearSphere(center, radius, [&](uint32_t j) {
+  // The hash answers exactly for balls and capsules; boxes it finds are tested here.
+  const SpatialHash::Found candidates = _hash.NearHull(center, radius);
+  size_t count = 0;
+  for (const uint32_t j : candidates) {
     const Proxy& p = _proxies[j];
-    if (((layerMask >> p.layer) & 1u) == 0 || (p.trigger && !hitTriggers)) return;
-    if (collision::SphereOverlaps(center, radius, p.shape)) _found.push_back(p.rank);
-  });
-  return TakeFound(results);
+    if (((layerMask >> p.layer) & 1u) == 0 || (p.trigger && !hitTriggers)) continue;
+    if (p.shape.kind == collision::ShapeKind::Box && !collision::SphereOverlaps(center, radius, p.shape)) {
+      continue;
+    }
+    MarkFound(p.rank);
+    ++count;
+  }
+  return TakeFound(count, results);
 }
 
 int Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,
@@ -349,21 +385,41 @@ int Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, c
   EnsureFresh();
   const collision::WorldShape query = collision::WorldShape::Box(center, orientation, halfExtents);
   const bool hitTriggers = HitsTriggers(triggers);
-  _found.clear();
-  _hash.ForEachOverlapping(collision::ComputeAabb(query), [&](uint32_t j) {
+  const SpatialHash::Found candidates = _hash.Overlapping(collision::ComputeAabb(query));
+  size_t count = 0;
+  for (const uint32_t j : candidates) {
     const Proxy& p = _proxies[j];
-    if (((layerMask >> p.layer) & 1u) == 0 || (p.trigger && !hitTriggers)) return;
-    if (collision::Overlaps(query, p.shape)) _found.push_back(p.rank);
-  });
-  return TakeFound(results);
+    if (((layerMask >> p.layer) & 1u) == 0 || (p.trigger && !hitTriggers)) continue;
+    if (!collision::Overlaps(query, p.shape)) continue;
+    MarkFound(p.rank);
+    ++count;
+  }
+  return TakeFound(count, results);
 }
 
-int Physics::TakeFound(std::vector<Collider*>& results) {
+int Physics::TakeFound(size_t count, std::vector<Collider*>& results) {
   // The hash reports in its own order, which changes with the cell size and with every move;
-  // callers get join order, the same whatever the hash does.
-  std::sort(_found.begin(), _found.end());
-  for (const uint32_t rank : _found) results.push_back(_taken[rank].collider);
-  return static_cast<int>(results.size());
+  // callers get join order, the same whatever the hash does. Reading the marks back in bit order
+  // costs a few steps per result and none per collider that was not found, where a sort of the
+  // few results would be dominated by wrongly guessed branches.
+  results.resize(count);
+  size_t out = 0;
+  for (size_t group = 0; group < _foundGroups.size(); ++group) {
+    uint64_t words = _foundGroups[group];
+    if (words == 0) continue;
+    _foundGroups[group] = 0;
+    while (words != 0) {
+      const size_t word = group * 64 + static_cast<size_t>(std::countr_zero(words));
+      words &= words - 1;
+      uint64_t bits = _foundRanks[word];
+      _foundRanks[word] = 0;
+      while (bits != 0) {
+        results[out++] = _joined[word * 64 + static_cast<size_t>(std::countr_zero(bits))];
+        bits &= bits - 1;
+      }
+    }
+  }
+  return static_cast<int>(out);
 }
 
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,

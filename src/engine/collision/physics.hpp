@@ -130,7 +130,11 @@ class Physics final : public EngineService {
     bool done;
   };
   // One collider as last taken: what queries read for every candidate, in one cache line.
-  struct Proxy {
+  struct Listener {
+    ObjectId id;
+    Behaviour* behaviour;
+  };
+  struct alignas(64) Proxy {
     collision::WorldShape shape;
     Collider* collider;
     uint32_t rank;  // place in join order among the proxies
@@ -151,13 +155,20 @@ class Physics final : public EngineService {
   void FindTouchingPairs();
   void Dispatch();
   bool HitsTriggers(QueryTriggerInteraction triggers) const;
-  // Moves the ranks in _found into `results` as colliders, in join order; returns the count.
-  int TakeFound(std::vector<Collider*>& results);
+  // A query's hits are marked by rank, then read back in join order (which clears the marks).
+  void MarkFound(uint32_t rank) {
+    _foundRanks[rank >> 6] |= uint64_t{1} << (rank & 63);
+    _foundGroups[rank >> 12] |= uint64_t{1} << ((rank >> 6) & 63);
+  }
+  int TakeFound(size_t count, std::vector<Collider*>& results);
   Contact* FindContact(uint64_t key);
   // Sends one message to both sides (a's object first); `leaving` marks exits forced by a collider
   // going away. Enter and stay stop short when a handler has meanwhile ended the contact.
   void Deliver(Phase phase, uint64_t key, Collider& a, Collider& b, bool leaving);
   void SendTo(GameObject& object, Phase phase, uint64_t key, Collider& other, bool leaving);
+  // The component as a behaviour that hears trigger messages, or null (not a behaviour, or a
+  // collider).
+  Behaviour* ListenerOf(Component& component);
 
   LayerNames _layers;
   uint32_t _layerCollides[LayerNames::kCount];  // bit j of entry i: layers i and j make contacts
@@ -174,17 +185,21 @@ class Physics final : public EngineService {
   // again in the hash's order, which keeps neighbours in neighbouring memory for searches.
   std::vector<Proxy> _taken;
   std::vector<collision::Aabb> _takenBoxes;  // rebuild scratch, by rank
-  std::vector<Proxy> _proxies;               // by hash position, as the lists below
+  std::vector<SpatialHash::Hull> _takenHulls;
+  std::vector<Proxy> _proxies;  // by hash position, as the lists below
   std::vector<collision::Aabb> _boxes;
   std::vector<const GameObject*> _proxyObjects;
   std::vector<uint32_t> _triggerProxies;
   SpatialHash _hash;
 
-  std::vector<Contact> _contacts;  // touching trigger pairs, by key
-  std::vector<Contact> _touching;  // step scratch
-  std::vector<Contact> _merged;    // step scratch
-  std::vector<Message> _messages;  // the step's messages, by key
-  std::vector<uint32_t> _found;    // query scratch: ranks
+  std::vector<Listener> _listeners;    // by component id's index
+  std::vector<Contact> _contacts;      // touching trigger pairs, by key
+  std::vector<Contact> _touching;      // step scratch
+  std::vector<Contact> _merged;        // step scratch
+  std::vector<Message> _messages;      // the step's messages, by key
+  std::vector<Collider*> _joined;      // the proxies' colliders, by rank
+  std::vector<uint64_t> _foundRanks;   // query scratch: bit r marks rank r
+  std::vector<uint64_t> _foundGroups;  // bit w marks a nonzero _foundRanks[w]
 };
 
 }  // namespace burrow

@@ -5,32 +5,34 @@
 namespace burrow {
 namespace {
 
-// A padding slot: never overlaps anything.
+// Padding slots sit here: no box or hull test ever passes them.
 constexpr float kFar = 3.0e38f;
-// A box goes to the finest grid whose cells are at least twice as wide as the box: its reach from
-// its centre is at most a quarter of a cell.
+// An entry goes to the finest grid whose cells are at least twice as wide as its box: the box's
+// reach from its centre is at most a quarter of a cell.
 constexpr float kFit = 0.25f;
 
 }  // namespace
 
-void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, float cellSize) {
-  _boxes = boxes;
+void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::vector<Hull>& hulls,
+                        float cellSize) {
   const auto n = static_cast<uint32_t>(boxes.size());
-  _huge.clear();
+  constexpr int kWide = kGrids;  // the level of the boxes too wide for every grid
   _levelOf.resize(n);
   _bucketOf.resize(n);
   _stamps.assign(n, 0u);
   _stamp = 0;
-  uint32_t fullest = 0;
 
   float cell = cellSize;
-  for (Level& level : _levels) {
+  for (int k = 0; k <= kWide; ++k) {
+    Level& level = _levels[k];
     level.cell = cell;
     level.inverseCell = 1.0f / cell;
     level.overhang = 0.0f;
+    level.everywhere = k == kWide;
     level.count = 0;
     cell *= 4.0f;
   }
+  // Which level takes each entry, and in which of its buckets.
   if (n > 0) _bounds = boxes[0];
   for (uint32_t i = 0; i < n; ++i) {
     const collision::Aabb& b = boxes[i];
@@ -40,81 +42,77 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, float cellSiz
     const float cz = CentreZ(b);
     // The overhang measured the way searches use it: from the centre the cell was picked by.
     const float reach = std::max(std::max(cx - b.min.x, b.max.x - cx), std::max(cz - b.min.z, b.max.z - cz));
-    int chosen = -1;
-    for (int k = 0; k < kLevels; ++k) {
+    int chosen = kWide;
+    for (int k = 0; k < kGrids; ++k) {
       if (reach <= _levels[k].cell * kFit) {
         chosen = k;
         break;
       }
-    }
-    if (chosen < 0) {
-      _levelOf[i] = kLevels;
-      _huge.push_back(i);
-      continue;
     }
     Level& level = _levels[chosen];
     _levelOf[i] = static_cast<uint8_t>(chosen);
     level.overhang = std::max(level.overhang, reach);
     ++level.count;
   }
-
-  for (int k = 0; k < kLevels; ++k) {
-    Level& level = _levels[k];
+  uint32_t buckets = 0;
+  for (Level& level : _levels) {
     // A little extra so rounding in the searches' arithmetic never loses a box at the edge.
     level.overhang = level.overhang * 1.0001f + 1e-5f;
-    const size_t bucketCount = std::bit_ceil(std::max<size_t>(64, static_cast<size_t>(level.count) * 2));
-    level.bucketMask = static_cast<uint32_t>(bucketCount - 1);
-    level.bucketStart.assign(bucketCount + 1, 0u);
+    // About two buckets per entry keeps hash collisions between cells rare; the wide boxes share one.
+    const size_t count =
+        level.everywhere ? 1 : std::bit_ceil(std::max<size_t>(64, static_cast<size_t>(level.count) * 2));
+    level.bucketMask = static_cast<uint32_t>(count - 1);
+    level.bucketBase = buckets;
+    buckets += static_cast<uint32_t>(count);
   }
+
+  // Counting sort by bucket: buckets of every level in one table, so slots run level after level.
+  _bucketStart.assign(buckets + 1, 0u);
   for (uint32_t i = 0; i < n; ++i) {
-    if (_levelOf[i] >= kLevels) continue;
-    Level& level = _levels[_levelOf[i]];
-    const uint32_t bucket = Bucket(level, CellOf(level, CentreX(boxes[i])), CellOf(level, CentreZ(boxes[i])));
-    _bucketOf[i] = bucket;
-    ++level.bucketStart[bucket + 1];
+    const Level& level = _levels[_levelOf[i]];
+    const uint32_t bucket =
+        level.everywhere ? 0u
+                         : Bucket(level, CellOf(level, CentreX(boxes[i])), CellOf(level, CentreZ(boxes[i])));
+    _bucketOf[i] = level.bucketBase + bucket;
+    ++_bucketStart[_bucketOf[i] + 1];
   }
-  for (int k = 0; k < kLevels; ++k) {
-    Level& level = _levels[k];
-    const size_t bucketCount = level.bucketStart.size() - 1;
-    for (size_t b = 0; b < bucketCount; ++b) level.bucketStart[b + 1] += level.bucketStart[b];
-    const size_t slots = level.count + 4;  // room to read a few slots past the end
-    level.minX.assign(slots, kFar);
-    level.minY.assign(slots, kFar);
-    level.minZ.assign(slots, kFar);
-    level.maxX.assign(slots, -kFar);
-    level.maxY.assign(slots, -kFar);
-    level.maxZ.assign(slots, -kFar);
-    level.index.assign(slots, 0u);
-    fullest = std::max(fullest, level.count);
+  for (uint32_t b = 0; b < buckets; ++b) _bucketStart[b + 1] += _bucketStart[b];
+  for (Level& level : _levels) level.first = _bucketStart[level.bucketBase];
+
+  const size_t slots = n + kPadding;
+  Columns& c = _columns;
+  for (std::vector<float>* v : {&c.minX, &c.maxX, &c.minY, &c.maxY, &c.minZ, &c.maxZ, &c.ax, &c.ay, &c.az,
+                                &c.bx, &c.by, &c.bz, &c.radius}) {
+    v->resize(slots);
   }
-  // Fill in bucket order (within a bucket the boxes keep their order); positions run through the
-  // levels in turn, then the huge boxes.
+  for (size_t p = n; p < slots; ++p) {
+    c.minX[p] = c.minY[p] = c.minZ[p] = kFar;
+    c.maxX[p] = c.maxY[p] = c.maxZ[p] = -kFar;
+    c.ax[p] = c.ay[p] = c.az[p] = c.bx[p] = c.by[p] = c.bz[p] = kFar;
+    c.radius[p] = 0.0f;
+  }
   _order.resize(n);
-  uint32_t base = 0;
-  for (int k = 0; k < kLevels; ++k) {
-    Level& level = _levels[k];
-    _cursor.assign(level.bucketStart.begin(), level.bucketStart.end() - 1);
-    for (uint32_t i = 0; i < n; ++i) {
-      if (_levelOf[i] != k) continue;
-      const uint32_t slot = _cursor[_bucketOf[i]]++;
-      const collision::Aabb& b = boxes[i];
-      level.minX[slot] = b.min.x;
-      level.minY[slot] = b.min.y;
-      level.minZ[slot] = b.min.z;
-      level.maxX[slot] = b.max.x;
-      level.maxY[slot] = b.max.y;
-      level.maxZ[slot] = b.max.z;
-      level.index[slot] = base + slot;
-      _order[base + slot] = i;
-    }
-    base += level.count;
+  _cursor.assign(_bucketStart.begin(), _bucketStart.end() - 1);
+  for (uint32_t i = 0; i < n; ++i) {
+    const uint32_t slot = _cursor[_bucketOf[i]]++;
+    const collision::Aabb& b = boxes[i];
+    c.minX[slot] = b.min.x;
+    c.minY[slot] = b.min.y;
+    c.minZ[slot] = b.min.z;
+    c.maxX[slot] = b.max.x;
+    c.maxY[slot] = b.max.y;
+    c.maxZ[slot] = b.max.z;
+    const Hull& h = hulls[i];
+    c.ax[slot] = h.a.x;
+    c.ay[slot] = h.a.y;
+    c.az[slot] = h.a.z;
+    c.bx[slot] = h.b.x;
+    c.by[slot] = h.b.y;
+    c.bz[slot] = h.b.z;
+    c.radius[slot] = h.radius;
+    _order[slot] = i;
   }
-  for (uint32_t& position : _huge) {
-    _order[base] = position;  // still the index given to Build here
-    position = base++;
-  }
-  for (uint32_t p = 0; p < n; ++p) _boxes[p] = boxes[_order[p]];
-  _passed.resize(fullest + 4);
+  _passed.resize(n + 1);  // a search writes one slot past what it keeps
 }
 
 }  // namespace burrow

@@ -3,16 +3,18 @@
 // into flat tables, over the world boxes of the colliders. A search reads only the cells near its
 // region, so its cost grows with what is near, not with everything in the level.
 //
-// Levels are mostly flat, so a cell is a column: height is left to the box test. Each box is filed
-// once, in the cell of its centre, on the finest of four grids (cell sizes 1, 4, 16 and 64 times the
-// base size) whose cells are at least twice as wide as the box; a search widens its region by the
-// widest overhang of each grid. Boxes wider than the coarsest grid allows are searched every time.
-// Neighbouring cells along x sit side by side in memory, so a search reads a few contiguous runs.
-// Rebuilt whole from the boxes: linear time, no allocation once the buffers have grown.
+// Levels are mostly flat, so a cell is a column: height is left to the box test. Each entry is
+// filed once, in the cell of its box's centre, on the finest of four grids (cell sizes 1, 4, 16 and
+// 64 times the base size) whose cells are at least twice as wide as the box; a search widens its
+// region by the widest overhang of each grid. Boxes wider than the coarsest grid allows are
+// searched every time. Neighbouring cells along x sit side by side in memory, so a search reads a
+// few contiguous runs, one array per coordinate, several entries at once where the compiler allows.
+// Rebuilt whole every time: linear time, no allocation once the buffers have grown.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -23,51 +25,81 @@ namespace burrow {
 
 class SpatialHash {
  public:
-  static constexpr int kLevels = 4;
+  static constexpr int kGrids = 4;
 
-  // Files the boxes. cellSize (the finest cells' edge, world units) must be > 0; boxes must be
-  // finite. Searches report boxes by their position in the hash's own order, which keeps neighbours
-  // together: position p is boxes[order()[p]]. Callers that keep their per-box data in that order
-  // read it from contiguous memory too.
-  void Build(const std::vector<collision::Aabb>& boxes, float cellSize);
+  // A capsule around an entry's shape: every point of the shape lies within `radius` of the
+  // segment a-b (a == b for a ball). For balls and capsules it is the shape itself, which lets a
+  // ball search answer for them exactly.
+  struct Hull {
+    glm::vec3 a{0.0f};
+    glm::vec3 b{0.0f};
+    float radius = 0.0f;
+  };
+
+  // Files the entries: boxes[i] around each shape, hulls[i] as above (same size). cellSize (the
+  // finest cells' edge, world units) must be > 0; everything must be finite. Searches report
+  // entries by their position in the hash's own order, which keeps neighbours together: position p
+  // is entry order()[p]. Callers that keep their per-entry data in that order read it from
+  // contiguous memory too.
+  void Build(const std::vector<collision::Aabb>& boxes, const std::vector<Hull>& hulls, float cellSize);
   const std::vector<uint32_t>& order() const { return _order; }
 
-  size_t boxCount() const { return _boxes.size(); }
+  size_t size() const { return _order.size(); }
   float cellSize() const { return _levels[0].cell; }
 
-  // Calls visit(index) once for every box that overlaps the region (faces touching included), in
-  // an order fixed by the boxes and the region. Searches do not nest: visit must not start another
-  // search of this hash.
+  // What a search found: positions, each once, in an order fixed by the entries and the search.
+  // Valid until the next search or build.
+  struct Found {
+    const uint32_t* first;
+    uint32_t count;
+    const uint32_t* begin() const { return first; }
+    const uint32_t* end() const { return first + count; }
+  };
+
+  // Every entry whose box overlaps the region (faces touching included).
+  Found Overlapping(const collision::Aabb& region) { return Gather(region, BoxTest{region}); }
+  // Every entry whose hull comes within `radius` of `center` (touching included): exactly the
+  // balls and capsules the ball touches, and every other shape that may.
+  Found NearHull(const glm::vec3& center, float radius) {
+    return Gather(collision::Aabb{center - radius, center + radius}, HullTest{center, radius});
+  }
+
+  // Calls visit(position) for every entry whose box overlaps the region. Searches do not nest:
+  // visit must not start another search of this hash.
   template <typename Visit>
   void ForEachOverlapping(const collision::Aabb& region, Visit&& visit);
 
-  // Calls visit(index) once for every box within `radius` of `center` (its closest point; touching
-  // included): tighter than the box around the ball. Same order and nesting rules.
-  template <typename Visit>
-  void ForEachNearSphere(const glm::vec3& center, float radius, Visit&& visit);
-
-  // Calls visit(index) once for every box that the ray from origin (unit direction) may enter up
-  // to maxDistance, roughly nearest first, in stretches: it stops after the stretch that reaches
-  // stopAt, which visit may lower as it finds hits (read after every stretch). Same nesting rule.
+  // Calls visit(position) once for every entry whose box the ray from origin (unit direction) may
+  // enter up to maxDistance, roughly nearest first, in stretches: it stops after the stretch that
+  // reaches stopAt, which visit may lower as it finds hits (read after every stretch). Same
+  // nesting rule.
   template <typename Visit>
   void ForEachAlongRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                        const float& stopAt, Visit&& visit);
 
  private:
   // Cells along x taken together under one hash, in consecutive buckets.
-  static constexpr int kRunBits = 3;
+  static constexpr int kRunBits = 4;
   static constexpr int kMaxRanges = 64;
+  // Slots a level's arrays hold past its last entry, so that four can always be read at once.
+  static constexpr uint32_t kPadding = 4;
 
   struct Level {
     float cell = 4.0f;
     float inverseCell = 0.25f;
-    float overhang = 0.0f;  // how far a box may reach past the centre of its cell's box, in x or z
+    float overhang = 0.0f;    // how far a box may reach past the centre of its cell's box, in x or z
+    bool everywhere = false;  // the boxes too wide for any grid: every search reads them all
     uint32_t bucketMask = 0;
-    std::vector<uint32_t> bucketStart{0u, 0u};  // bucket b holds slots [start[b], start[b + 1])
-    // The level's boxes in bucket order, one array per bound, padded with boxes that never overlap.
-    std::vector<float> minX, maxX, minY, maxY, minZ, maxZ;
-    std::vector<uint32_t> index;
+    uint32_t bucketBase = 0;  // the level's first bucket in _bucketStart
+    uint32_t first = 0;       // the level's first slot
     uint32_t count = 0;
+  };
+  // Every entry in one slot, level after level and bucket after bucket (within a bucket in the
+  // order given to Build), one array per coordinate, padded at the end with slots that never pass
+  // a test. An entry's slot is its position.
+  struct Columns {
+    std::vector<float> minX, maxX, minY, maxY, minZ, maxZ;
+    std::vector<float> ax, ay, az, bx, by, bz, radius;
   };
 
   static uint32_t Hash(int x, int z) {
@@ -77,6 +109,7 @@ class SpatialHash {
     h ^= h >> 12;
     return h;
   }
+  // A bucket of the level, counted from the level's first.
   static uint32_t Bucket(const Level& level, int x, int z) {
     const uint32_t run = Hash(x >> kRunBits, z) << kRunBits;
     return (run | (static_cast<uint32_t>(x) & ((1u << kRunBits) - 1))) & level.bucketMask;
@@ -85,41 +118,103 @@ class SpatialHash {
   // clamping keeps order, so searches stay correct.
   static int CellOf(const Level& level, float v) {
     constexpr float kLimit = 268435456.0f;  // 2^28 cells each way
-    float f = std::floor(v * level.inverseCell);
+    float f = v * level.inverseCell;
     if (!(f >= -kLimit)) f = -kLimit;
     if (!(f <= kLimit)) f = kLimit;
-    return static_cast<int>(f);
+    // Rounding down by hand: std::floor is a library call where the processor lacks an instruction.
+    const int truncated = static_cast<int>(f);
+    return truncated - (static_cast<float>(truncated) > f ? 1 : 0);
   }
   static float CentreX(const collision::Aabb& b) { return (b.min.x + b.max.x) * 0.5f; }
   static float CentreZ(const collision::Aabb& b) { return (b.min.z + b.max.z) * 0.5f; }
 
-  // Which slots a search keeps. Both are written without branches: which boxes pass is
-  // unpredictable, and mispredictions would cost more than the test itself.
+  // Which slots a search keeps. Both are written without branches: which entries pass is
+  // unpredictable, and mispredictions would cost more than the test itself. Where the compiler
+  // has vector types, four slots are tested at once (Lanes: -1 where a slot passes, else 0) with
+  // the same arithmetic in the same order, so the answers do not depend on it.
+#if defined(__GNUC__) && !defined(__clang__)
+#define BURROW_COLLISION_LANES 1
+  using Floats = float __attribute__((vector_size(16)));
+  using Lanes = int32_t __attribute__((vector_size(16)));
+  static Floats Load(const std::vector<float>& v, uint32_t s) {
+    Floats out;
+    std::memcpy(&out, v.data() + s, sizeof(out));
+    return out;
+  }
+  static Floats Splat(float f) {
+    return Floats{f, f, f, f};
+  }
+  static Floats Clamp(Floats v, Floats lo, Floats hi) {
+    v = v < lo ? lo : v;
+    return v > hi ? hi : v;
+  }
+#endif
   struct BoxTest {
     collision::Aabb region;
-    bool operator()(const Level& l, uint32_t s) const {
+    bool operator()(const Columns& l, uint32_t s) const {
       return (l.minX[s] <= region.max.x) & (region.min.x <= l.maxX[s]) & (l.minZ[s] <= region.max.z) &
              (region.min.z <= l.maxZ[s]) & (l.minY[s] <= region.max.y) & (region.min.y <= l.maxY[s]);
     }
-  };
-  struct SphereTest {
-    glm::vec3 center;
-    float radiusSq;
-    bool operator()(const Level& l, uint32_t s) const {
-      // Distance to the box's closest point; clamping (min / max) keeps it free of branches.
-      const float dx = center.x - std::min(std::max(center.x, l.minX[s]), l.maxX[s]);
-      const float dy = center.y - std::min(std::max(center.y, l.minY[s]), l.maxY[s]);
-      const float dz = center.z - std::min(std::max(center.z, l.minZ[s]), l.maxZ[s]);
-      return dx * dx + dy * dy + dz * dz <= radiusSq;
+#ifdef BURROW_COLLISION_LANES
+    Lanes Four(const Columns& l, uint32_t s) const {
+      return (Load(l.minX, s) <= Splat(region.max.x)) & (Splat(region.min.x) <= Load(l.maxX, s)) &
+             (Load(l.minZ, s) <= Splat(region.max.z)) & (Splat(region.min.z) <= Load(l.maxZ, s)) &
+             (Load(l.minY, s) <= Splat(region.max.y)) & (Splat(region.min.y) <= Load(l.maxY, s));
     }
+#endif
+  };
+  // Distance from the centre to the hull's segment (the closest point, its parameter clamped to
+  // the segment) against the sum of the radii.
+  struct HullTest {
+    glm::vec3 center;
+    float radius;
+    bool operator()(const Columns& l, uint32_t s) const {
+      const float abx = l.bx[s] - l.ax[s];
+      const float aby = l.by[s] - l.ay[s];
+      const float abz = l.bz[s] - l.az[s];
+      const float apx = center.x - l.ax[s];
+      const float apy = center.y - l.ay[s];
+      const float apz = center.z - l.az[s];
+      const float lengthSq = abx * abx + aby * aby + abz * abz;
+      float t = (apx * abx + apy * aby + apz * abz) / std::max(lengthSq, 1e-12f);
+      t = std::min(std::max(t, 0.0f), 1.0f);
+      const float dx = apx - abx * t;
+      const float dy = apy - aby * t;
+      const float dz = apz - abz * t;
+      const float reach = radius + l.radius[s];
+      return dx * dx + dy * dy + dz * dz <= reach * reach;
+    }
+#ifdef BURROW_COLLISION_LANES
+    Lanes Four(const Columns& l, uint32_t s) const {
+      const Floats ax = Load(l.ax, s);
+      const Floats ay = Load(l.ay, s);
+      const Floats az = Load(l.az, s);
+      const Floats abx = Load(l.bx, s) - ax;
+      const Floats aby = Load(l.by, s) - ay;
+      const Floats abz = Load(l.bz, s) - az;
+      const Floats apx = Splat(center.x) - ax;
+      const Floats apy = Splat(center.y) - ay;
+      const Floats apz = Splat(center.z) - az;
+      Floats lengthSq = abx * abx + aby * aby + abz * abz;
+      const Floats tiny = Splat(1e-12f);
+      lengthSq = lengthSq < tiny ? tiny : lengthSq;
+      const Floats t = Clamp((apx * abx + apy * aby + apz * abz) / lengthSq, Splat(0.0f), Splat(1.0f));
+      const Floats dx = apx - abx * t;
+      const Floats dy = apy - aby * t;
+      const Floats dz = apz - abz * t;
+      const Floats reach = Splat(radius) + Load(l.radius, s);
+      return dx * dx + dy * dy + dz * dz <= reach * reach;
+    }
+#endif
   };
 
-  template <typename Test, typename Visit>
-  void ScanSlots(const Level& level, uint32_t begin, uint32_t end, const Test& test, Visit& visit);
-  template <typename Test, typename Visit>
-  void SearchLevel(const Level& level, const collision::Aabb& region, const Test& test, Visit& visit);
-  template <typename Test, typename Visit>
-  void Search(const collision::Aabb& region, const Test& test, Visit& visit);
+  // Append the passing slots of [begin, end) to _passed from `count` on; return the new count.
+  template <typename Test>
+  uint32_t ScanSlots(uint32_t begin, uint32_t end, const Test& test, uint32_t count);
+  template <typename Test>
+  uint32_t SearchLevel(const Level& level, const collision::Aabb& region, const Test& test, uint32_t count);
+  template <typename Test>
+  Found Gather(const collision::Aabb& region, const Test& test);
 
   void BeginRay() {
     if (++_stamp == 0) {
@@ -128,37 +223,60 @@ class SpatialHash {
     }
   }
 
-  Level _levels[kLevels];
-  std::vector<collision::Aabb> _boxes;  // by position
-  std::vector<uint32_t> _order;         // position -> index given to Build
-  std::vector<uint32_t> _huge;          // positions of boxes wider than every level takes
-  collision::Aabb _bounds;              // around every box
-  std::vector<uint32_t> _passed;        // scan scratch
-  std::vector<uint32_t> _stamps;        // ray walks meet a box in several stretches
+  Level _levels[kGrids + 1];  // the grids, then the boxes too wide for them
+  Columns _columns;
+  std::vector<uint32_t> _bucketStart{0u};  // bucket b holds slots [start[b], start[b + 1])
+  std::vector<uint32_t> _order;            // position -> entry index given to Build
+  collision::Aabb _bounds;                 // around every box
+  std::vector<uint32_t> _passed;           // search results
+  std::vector<uint32_t> _stamps;           // ray walks meet an entry in several stretches
   uint32_t _stamp = 0;
   std::vector<uint8_t> _levelOf;    // build scratch
   std::vector<uint32_t> _bucketOf;  // build scratch
   std::vector<uint32_t> _cursor;    // build scratch
 };
 
-template <typename Test, typename Visit>
-void SpatialHash::ScanSlots(const Level& level, uint32_t begin, uint32_t end, const Test& test,
-                            Visit& visit) {
-  // Passing indices are packed first, then visited.
+template <typename Test>
+uint32_t SpatialHash::ScanSlots(uint32_t begin, uint32_t end, const Test& test, uint32_t count) {
+  // Every slot is written, only the passing ones are kept: no branch on the test's outcome.
   uint32_t* passed = _passed.data();
-  uint32_t count = 0;
-  const uint32_t* index = level.index.data();
-  for (uint32_t s = begin; s < end; ++s) {
-    passed[count] = index[s];
-    count += test(level, s) ? 1u : 0u;
+  uint32_t s = begin;
+#ifdef BURROW_COLLISION_LANES
+  for (; s + 4 <= end; s += 4) {
+    const Lanes pass = test.Four(_columns, s);
+    passed[count] = s;
+    count -= static_cast<uint32_t>(pass[0]);  // a passing lane is -1
+    passed[count] = s + 1;
+    count -= static_cast<uint32_t>(pass[1]);
+    passed[count] = s + 2;
+    count -= static_cast<uint32_t>(pass[2]);
+    passed[count] = s + 3;
+    count -= static_cast<uint32_t>(pass[3]);
   }
-  for (uint32_t k = 0; k < count; ++k) visit(passed[k]);
+  if (s < end) {
+    // The last few: the group reaches into the next bucket or the padding, whose lanes are masked.
+    const Lanes lane{0, 1, 2, 3};
+    const Lanes inside = (lane + static_cast<int32_t>(s)) < static_cast<int32_t>(end);
+    const Lanes pass = test.Four(_columns, s) & inside;
+    for (uint32_t k = 0; k < 4; ++k) {
+      passed[count] = s + k;
+      count -= static_cast<uint32_t>(pass[k]);
+    }
+    return count;
+  }
+#endif
+  for (; s < end; ++s) {
+    passed[count] = s;
+    count += test(_columns, s) ? 1u : 0u;
+  }
+  return count;
 }
 
-template <typename Test, typename Visit>
-void SpatialHash::SearchLevel(const Level& level, const collision::Aabb& region, const Test& test,
-                              Visit& visit) {
-  if (level.count == 0) return;
+template <typename Test>
+uint32_t SpatialHash::SearchLevel(const Level& level, const collision::Aabb& region, const Test& test,
+                                  uint32_t count) {
+  if (level.count == 0) return count;
+  if (level.everywhere) return ScanSlots(level.first, level.first + level.count, test, count);
   const float reach = level.overhang;
   const int x0 = CellOf(level, region.min.x - reach);
   const int x1 = CellOf(level, region.max.x + reach);
@@ -168,11 +286,10 @@ void SpatialHash::SearchLevel(const Level& level, const collision::Aabb& region,
   const uint64_t runs =
       static_cast<uint64_t>(z1 - z0 + 1) * static_cast<uint64_t>(((x1 - x0) >> kRunBits) + 2);
   if (cells >= level.count || runs > static_cast<uint64_t>(kMaxRanges)) {
-    ScanSlots(level, 0, level.count, test, visit);  // the region covers most of this level
-    return;
+    return ScanSlots(level.first, level.first + level.count, test, count);  // most of the level
   }
-  // Bucket ranges of the rows of cells, merged where hashing made them meet, so that every box is
-  // read once.
+  // Bucket ranges of the rows of cells, merged where hashing made them meet, so that every entry
+  // is read once.
   uint32_t from[kMaxRanges];
   uint32_t to[kMaxRanges];
   int ranges = 0;
@@ -180,7 +297,7 @@ void SpatialHash::SearchLevel(const Level& level, const collision::Aabb& region,
     for (int x = x0; x <= x1;) {
       const int last = std::min(x1, x | ((1 << kRunBits) - 1));
       const uint32_t a = Bucket(level, x, z);
-      const uint32_t b = Bucket(level, last, z);
+      const uint32_t b = a + static_cast<uint32_t>(last - x);  // the same run: consecutive buckets
       int at = ranges++;
       while (at > 0 && from[at - 1] > a) {  // insertion by start
         from[at] = from[at - 1];
@@ -199,37 +316,33 @@ void SpatialHash::SearchLevel(const Level& level, const collision::Aabb& region,
       stop = std::max(stop, to[r]);
       continue;
     }
-    ScanSlots(level, level.bucketStart[start], level.bucketStart[stop + 1], test, visit);
+    const uint32_t* starts = _bucketStart.data() + level.bucketBase;
+    count = ScanSlots(starts[start], starts[stop + 1], test, count);
     if (r < ranges) {
       start = from[r];
       stop = to[r];
     }
   }
+  return count;
 }
 
-template <typename Test, typename Visit>
-void SpatialHash::Search(const collision::Aabb& region, const Test& test, Visit& visit) {
-  for (const Level& level : _levels) SearchLevel(level, region, test, visit);
-  for (const uint32_t index : _huge) {
-    if (collision::AabbOverlap(_boxes[index], region)) visit(index);
-  }
+template <typename Test>
+SpatialHash::Found SpatialHash::Gather(const collision::Aabb& region, const Test& test) {
+  uint32_t count = 0;
+  for (const Level& level : _levels) count = SearchLevel(level, region, test, count);
+  return Found{_passed.data(), count};
 }
 
 template <typename Visit>
 void SpatialHash::ForEachOverlapping(const collision::Aabb& region, Visit&& visit) {
-  Search(region, BoxTest{region}, visit);
-}
-
-template <typename Visit>
-void SpatialHash::ForEachNearSphere(const glm::vec3& center, float radius, Visit&& visit) {
-  const collision::Aabb region{center - radius, center + radius};
-  Search(region, SphereTest{center, radius * radius}, visit);
+  for (const uint32_t position : Overlapping(region)) visit(position);
 }
 
 template <typename Visit>
 void SpatialHash::ForEachAlongRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                   const float& stopAt, Visit&& visit) {
-  if (_boxes.empty()) return;
+  const auto total = static_cast<uint32_t>(_order.size());
+  if (total == 0) return;
   // Clip the ray to the boxes' surroundings.
   float t0 = 0.0f;
   float t1 = maxDistance;
@@ -245,26 +358,25 @@ void SpatialHash::ForEachAlongRay(const glm::vec3& origin, const glm::vec3& dire
     t1 = std::min(t1, b);
     if (t0 > t1) return;
   }
-  // Stretches of two fine cells: each is searched as the box around it, nearest first.
-  BeginRay();
-  auto once = [&](uint32_t index) {
-    if (_stamps[index] == _stamp) return;
-    _stamps[index] = _stamp;
-    visit(index);
-  };
   const float stretch = 2.0f * _levels[0].cell;
-  if ((t1 - t0) / stretch > static_cast<float>(_boxes.size() / 8 + 64)) {
-    // A long ray through a vast, sparse world: every box once is cheaper than the walk.
-    for (uint32_t p = 0; p < _boxes.size(); ++p) visit(p);
+  if ((t1 - t0) / stretch > static_cast<float>(total / 8 + 64)) {
+    // A long ray through a vast, sparse world: every entry once is cheaper than the walk.
+    for (uint32_t p = 0; p < total; ++p) visit(p);
     return;
   }
+  // Stretches of two fine cells: each is searched as the box around it, nearest first.
+  BeginRay();
   for (int n = 0;; ++n) {
     const float a = t0 + stretch * static_cast<float>(n);
     if (a > t1 || a > stopAt) break;
     const float b = std::min(a + stretch, t1);
     const glm::vec3 p = origin + direction * a;
     const glm::vec3 q = origin + direction * b;
-    ForEachOverlapping(collision::Aabb{glm::min(p, q), glm::max(p, q)}, once);
+    for (const uint32_t position : Overlapping(collision::Aabb{glm::min(p, q), glm::max(p, q)})) {
+      if (_stamps[position] == _stamp) continue;
+      _stamps[position] = _stamp;
+      visit(position);
+    }
     if (b >= t1) break;
   }
 }
