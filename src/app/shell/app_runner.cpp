@@ -136,11 +136,12 @@ int RunHeadless(const AppOptions& options, const LevelPlan& level, std::ostream&
 int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan& level, std::ostream& out) {
   Window& window = shell.window();
   Screen::SetResolution(window.drawableWidth(), window.drawableHeight());
-  Engine engine(SceneName(level));
+  // Input first, so it outlives the engine whose renderer and quit hooks may still look at it.
   DynamicJoystick joystick;
   PointerRouter router(joystick, nullptr);
   CanvasFocus canvasFocus;
   InputBridge input(router, joystick);
+  Engine engine(SceneName(level));
   FrameRenderer& renderer =
       engine.AddService<FrameRenderer>(window, shell.renderer(), shell.imgui(), router, joystick);
   renderer.SetGround(LevelGroundBuilder::Build(level.file));
