@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine//animation/animator.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/scene/game_object.hpp"
 
 namespace burrow {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine//log/debug.hpp"
+#include "engine/log/debug.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text_label.hpp"

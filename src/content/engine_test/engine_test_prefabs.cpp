@@ -1,5 +1,6 @@
 #include "content/engine_test/engine_test_prefabs.hpp"
 
+#include "content/engine_test/bobber.hpp"
 #include "content/engine_test/clip_event_counter.hpp"
 #include "content/engine_test/engine_test_hud.hpp"
 #include "content/engine_test/gate_switch.hpp"
@@ -39,6 +40,9 @@ void RegisterSceneFields() {
       .Field("_holdFrom", &StickPilot::_holdFrom)
       .Field("_holdUntil", &StickPilot::_holdUntil)
       .Field("_speed", &StickPilot::_speed);
+  SceneFields::Register<Bobber>("Bobber")
+      .Field("_height", &Bobber::_height)
+      .Field("_period", &Bobber::_period);
   SceneFields::Register<EngineTestHud>("EngineTestHud").Field("_buttonText", &EngineTestHud::_buttonText);
   // Recorders and counters only report; they still have a name so level files may list them.
   SceneFields::Register<TriggerRecorder>("TriggerRecorder");
@@ -120,6 +124,13 @@ GameObject& MakeClock(Scene& scene) {
   return go;
 }
 
+GameObject& MakeBeacon(Scene& scene) {
+  GameObject& go = scene.CreateGameObject("Beacon");
+  go.AddComponent<MeshRenderer>(Primitive::Sphere, glm::vec3(0.8f));
+  go.AddComponent<Bobber>();
+  return go;
+}
+
 GameObject& MakeCamera(Scene& scene) {
   GameObject& go = scene.CreateGameObject("Camera");
   go.AddComponent<SceneCamera>().camera().setFieldOfView(50.0f);
@@ -172,6 +183,7 @@ void RegisterEngineTestPrefabs(Assets& assets) {
   assets.RegisterPrefab("EngineTest/TriggerZone", &MakeTriggerZone);
   assets.RegisterPrefab("EngineTest/Runner", &MakeRunner);
   assets.RegisterPrefab("EngineTest/Clock", &MakeClock);
+  assets.RegisterPrefab("EngineTest/Beacon", &MakeBeacon);
   assets.RegisterPrefab("EngineTest/Camera", &MakeCamera);
   assets.RegisterPrefab("EngineTest/Hud", &MakeHud);
   assets.RegisterPrefab("EngineTest/Sparks", &MakeSparks);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine//core/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/log/debug.hpp"
 #include "engine/scene/game_object.hpp"
 

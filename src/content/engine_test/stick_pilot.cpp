@@ -1,6 +1,6 @@
 #include "content/engine_test/stick_pilot.hpp"
 
-#include "engine//core/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/scene/game_object.hpp"
 

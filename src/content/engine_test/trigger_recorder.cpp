@@ -1,6 +1,6 @@
 #include "content/engine_test/trigger_recorder.hpp"
 
-#include "engine//collision/collider.hpp"
+#include "engine/collision/collider.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/scene/game_object.hpp"
 

@@ -1,6 +1,6 @@
 #include "content/engine_test/walk_to_point.hpp"
 
-#include "engine//core/engine.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/log/debug.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/scene/game_object.hpp"

@@ -212,6 +212,38 @@ TEST_F(EngineTestLevel, ClosingTheGateCutsThePassageAndOpeningRestoresIt) {
   EXPECT_LT(glm::distance(walker.transform().position(), kWest), walker.stoppingDistance() + 0.05f);
 }
 
+TEST_F(EngineTestLevel, ATimedGateShutsOnTheGameClockAndTheBeaconBobsOnItsTween) {
+  Load();
+  auto& gate = Get<GateSwitch>("Gate");
+  const Transform& beacon = engine.scene().Find("Beacon")->transform();
+  const float low = beacon.position().y;
+  Simulate(1.0f);
+  EXPECT_NEAR(beacon.position().y, low + 2.0f, 0.02f) << "up in one period";
+  Simulate(1.0f);
+  EXPECT_NEAR(beacon.position().y, low, 0.02f) << "and back down in the next";
+
+  gate.Open(2.0f);
+  Simulate(1.9f);
+  EXPECT_FALSE(gate.isClosed());
+  EXPECT_EQ(PathStatus(kWest, kEast, 1), NavMeshPathStatus::Complete);
+  Simulate(0.2f);
+  EXPECT_TRUE(gate.isClosed());
+  EXPECT_EQ(PathStatus(kWest, kEast, 1), NavMeshPathStatus::Partial);
+
+  // Frozen time holds the wait; closing by hand forgets it.
+  gate.Open(1.0f);
+  engine.time().setTimeScale(0.0f);
+  const float frozenAt = beacon.position().y;
+  Simulate(2.0f);
+  EXPECT_FALSE(gate.isClosed());
+  EXPECT_FLOAT_EQ(beacon.position().y, frozenAt) << "the tween froze too";
+  engine.time().setTimeScale(1.0f);
+  gate.Close();
+  gate.SetClosed(false);
+  Simulate(2.0f);
+  EXPECT_FALSE(gate.isClosed()) << "the cancelled wait did not fire";
+}
+
 TEST_F(EngineTestLevel, ClockEventsFireOncePerLoopAtItsSpeed) {
   Load();
   auto& counter = Get<ClipEventCounter>("Clock");
