@@ -239,7 +239,15 @@ void Scene::DestroyNow(GameObject& root) {
 void Scene::SendApplicationQuit() {
   if (_quitting) return;
   _quitting = true;
-  ForEachLive([](Behaviour& b) { b.OnApplicationQuit(); });
+  // Newest first, like the destruction that follows: whatever was created first (the level's
+  // entry point, which others lean on) hears of the quit after everything that depends on it.
+  SortIfNeeded();
+  // Weak handles: a quit handler may destroy other objects on the spot.
+  const std::vector<Ref<Behaviour>> behaviours(_behaviours.begin(), _behaviours.end());
+  for (auto it = behaviours.rbegin(); it != behaviours.rend(); ++it) {
+    Behaviour* behaviour = it->Get();
+    if (behaviour != nullptr && behaviour->_live && !behaviour->_destroyed) behaviour->OnApplicationQuit();
+  }
 }
 
 void Scene::DestroyAll() {
@@ -247,8 +255,9 @@ void Scene::DestroyAll() {
   for (const auto& object : _objects) {
     if (object->transform().parent() == nullptr) roots.emplace_back(object.get());
   }
-  for (auto& root : roots) {
-    if (GameObject* object = root.Get()) DestroyNow(*object);
+  // Newest root first: the objects created first are the ones later objects lean on.
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+    if (GameObject* object = it->Get()) DestroyNow(*object);
   }
   _destroyQueue.clear();
   _componentDestroyQueue.clear();

@@ -67,9 +67,11 @@ class Scene {
   void RunLateUpdate();
   // Destroys everything asked for this frame (OnDisable, OnDestroy, then the memory).
   void FlushDestroyed();
-  // OnApplicationQuit on every live behaviour (once), then DestroyAll tears the scene down.
+  // OnApplicationQuit on every live behaviour (once), newest first; then DestroyAll tears the
+  // scene down.
   void SendApplicationQuit();
-  // Destroys every object at once (OnDisable, OnDestroy), children before parents.
+  // Destroys every object at once (OnDisable, OnDestroy), children before parents, newest root
+  // first, so objects made early (and leaned on by later ones) go last.
   void DestroyAll();
 
  private:

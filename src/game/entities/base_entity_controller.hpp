@@ -1,7 +1,7 @@
 #pragma once
 // A scene controller: a behaviour that follows models and drives its scene object. Every subscription
-// it makes through Observe / ObserveAny is kept and released when the object is destroyed, so nothing
-// stays subscribed to a model after its object is gone.
+// it makes through Observe / ObserveAny is kept and released when the object is destroyed or the
+// application quits, so nothing stays subscribed to a model after its object or the level is gone.
 
 #include "engine/scene/behaviour.hpp"
 #include "game/mvvm/binding_list.hpp"
@@ -48,6 +48,11 @@ class BaseEntityController : public Behaviour {
     CleanupBindings();
     OnDestroyImplementation();
   }
+
+  // The level's models are cleaned when the application quits, before the scene is torn down:
+  // a controller lets go of them first (the scene tells the newest objects first, the level's
+  // entry point last). A controller that overrides this calls it too.
+  void OnApplicationQuit() override { CleanupBindings(); }
 
  private:
   BindingList _bindingsToDestroy;

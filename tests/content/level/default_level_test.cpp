@@ -7,12 +7,35 @@
 #include "engine/log/log_capture.hpp"
 #include "engine/navigation/navigation.hpp"
 #include "engine/storage/persistent_data.hpp"
+#include "game/economy/resources_system.hpp"
+#include "game/entities/base_game_entity_controller.hpp"
 #include "game/level/level_context.hpp"
 #include "game/level/level_controller.hpp"
 #include "support/temp_dir.hpp"
 
 namespace burrow {
 namespace {
+
+// A scene controller made after the level, following the vault until the game quits.
+class VaultWatcher final : public BaseGameEntityController {
+ public:
+  void Inject(Injector& in) override { in(_resources); }
+  size_t* reportTo = nullptr;
+
+ protected:
+  void OnStart() override {
+    ASSERT_NE(_resources, nullptr);
+    Observe(_resources->VaultResources(),
+            Callback<void(const IBasicInventoryModel&)>::Bind<&VaultWatcher::OnVault>(this));
+  }
+  void OnVault(const IBasicInventoryModel&) {}
+  void OnDestroyImplementation() override {
+    if (reportTo != nullptr) *reportTo = KeptBindingCount();
+  }
+
+ private:
+  ResourcesSystem* _resources = nullptr;
+};
 
 class DefaultLevelTest : public ::testing::Test {
  protected:
@@ -45,6 +68,21 @@ TEST_F(DefaultLevelTest, LoadsWithoutProblemsAndStartsTheLevel) {
 
   engine.Run(60);
   engine.Quit();
+  EXPECT_EQ(LevelContext::GetContext(), nullptr);
+}
+
+// Quitting cleans the level's systems and frees its context; a controller still following a model
+// lets go of it first (the sanitizer build catches a late release as a use after free).
+TEST_F(DefaultLevelTest, QuittingWithControllersStillSubscribedReleasesThemBeforeTheLevel) {
+  Engine engine;
+  ASSERT_TRUE(BuildDefaultLevel(engine).loaded);
+  size_t bindingsAtDestroy = 99;
+  auto& watcher = engine.scene().CreateGameObject("Watcher").AddComponent<VaultWatcher>();
+  watcher.reportTo = &bindingsAtDestroy;
+  engine.Run(3);
+  ASSERT_TRUE(watcher.Started());
+  engine.Quit();
+  EXPECT_EQ(bindingsAtDestroy, 0u);
   EXPECT_EQ(LevelContext::GetContext(), nullptr);
 }
 

@@ -110,6 +110,21 @@ TEST(SceneLifecycleTest, DestroyingParentTakesChildrenFirstAndQuitTearsDown) {
   EXPECT_EQ(scene.objectCount(), 0u);
 }
 
+// Teardown runs newest first: objects made early (a level's entry point) are leaned on by later ones.
+TEST(SceneLifecycleTest, QuitAndTeardownReachTheNewestObjectsFirst) {
+  std::vector<std::string> journal;
+  Scene scene;
+  scene.CreateGameObject("first").AddComponent<Recorder>(journal, "1");
+  GameObject& second = scene.CreateGameObject("second");
+  second.AddComponent<Recorder>(journal, "2");
+  scene.CreateGameObject("child", &second.transform()).AddComponent<Recorder>(journal, "c");
+  journal.clear();
+  scene.SendApplicationQuit();
+  scene.DestroyAll();
+  EXPECT_EQ(journal, (std::vector<std::string>{"c.Quit", "2.Quit", "1.Quit", "c.OnDisable", "2.OnDisable",
+                                               "c.OnDestroy", "2.OnDestroy", "1.OnDisable", "1.OnDestroy"}));
+}
+
 TEST(SceneLifecycleTest, RefDoesNotFindANewObjectInAReusedSlot) {
   Scene scene;
   GameObject& first = scene.CreateGameObject("first");
