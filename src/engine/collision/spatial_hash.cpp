@@ -82,13 +82,15 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::ve
   const size_t slots = n + kPadding;
   Columns& c = _columns;
   for (std::vector<float>* v : {&c.minX, &c.maxX, &c.minY, &c.maxY, &c.minZ, &c.maxZ, &c.ax, &c.ay, &c.az,
-                                &c.bx, &c.by, &c.bz, &c.radius}) {
+                                &c.abx, &c.aby, &c.abz, &c.lengthSq, &c.radius}) {
     v->resize(slots);
   }
   for (size_t p = n; p < slots; ++p) {
     c.minX[p] = c.minY[p] = c.minZ[p] = kFar;
     c.maxX[p] = c.maxY[p] = c.maxZ[p] = -kFar;
-    c.ax[p] = c.ay[p] = c.az[p] = c.bx[p] = c.by[p] = c.bz[p] = kFar;
+    c.ax[p] = c.ay[p] = c.az[p] = kFar;
+    c.abx[p] = c.aby[p] = c.abz[p] = 0.0f;
+    c.lengthSq[p] = 1.0f;
     c.radius[p] = 0.0f;
   }
   _order.resize(n);
@@ -106,13 +108,15 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::ve
     c.ax[slot] = h.a.x;
     c.ay[slot] = h.a.y;
     c.az[slot] = h.a.z;
-    c.bx[slot] = h.b.x;
-    c.by[slot] = h.b.y;
-    c.bz[slot] = h.b.z;
+    const glm::vec3 ab = h.b - h.a;
+    c.abx[slot] = ab.x;
+    c.aby[slot] = ab.y;
+    c.abz[slot] = ab.z;
+    c.lengthSq[slot] = std::max(ab.x * ab.x + ab.y * ab.y + ab.z * ab.z, 1e-12f);
     c.radius[slot] = h.radius;
     _order[slot] = i;
   }
-  _passed.resize(n + 1);  // a search writes one slot past what it keeps
+  _passed.resize(n + 4);  // a search writes up to three slots past what it keeps
 }
 
 }  // namespace burrow

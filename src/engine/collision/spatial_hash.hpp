@@ -19,6 +19,10 @@
 
 #include <glm/vec3.hpp>
 
+#if defined(__GNUC__) && !defined(__clang__) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/collision/collision_geometry.hpp"
 
 namespace burrow {
@@ -99,7 +103,9 @@ class SpatialHash {
   // a test. An entry's slot is its position.
   struct Columns {
     std::vector<float> minX, maxX, minY, maxY, minZ, maxZ;
-    std::vector<float> ax, ay, az, bx, by, bz, radius;
+    // The hull: its segment's start, the segment (b - a) and its squared length (at least a tiny
+    // positive number, so a ball divides safely), the radius.
+    std::vector<float> ax, ay, az, abx, aby, abz, lengthSq, radius;
   };
 
   static uint32_t Hash(int x, int z) {
@@ -145,8 +151,35 @@ class SpatialHash {
     return Floats{f, f, f, f};
   }
   static Floats Clamp(Floats v, Floats lo, Floats hi) {
+#ifdef __SSE__
+    return _mm_min_ps(_mm_max_ps(v, lo), hi);  // one instruction each, where a select takes four
+#else
     v = v < lo ? lo : v;
     return v > hi ? hi : v;
+#endif
+  }
+  // Appends s + k for every passing lane k at passed[count]; returns the new count. Writes up to
+  // four slots whatever passes.
+  static uint32_t Keep(Lanes pass, uint32_t s, uint32_t* passed, uint32_t count) {
+#ifdef __SSE2__
+    // The four answers as bits pick the packed offsets from a table: one store, no branch.
+    static constexpr int32_t kPacked[16][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0},
+                                               {2, 0, 0, 0}, {0, 2, 0, 0}, {1, 2, 0, 0}, {0, 1, 2, 0},
+                                               {3, 0, 0, 0}, {0, 3, 0, 0}, {1, 3, 0, 0}, {0, 1, 3, 0},
+                                               {2, 3, 0, 0}, {0, 2, 3, 0}, {1, 2, 3, 0}, {0, 1, 2, 3}};
+    static constexpr uint32_t kCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    const int bits = _mm_movemask_ps(_mm_castsi128_ps(reinterpret_cast<__m128i>(pass)));
+    const __m128i offsets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kPacked[bits]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(passed + count),
+                     _mm_add_epi32(offsets, _mm_set1_epi32(static_cast<int32_t>(s))));
+    return count + kCount[bits];
+#else
+    for (uint32_t k = 0; k < 4; ++k) {
+      passed[count] = s + k;
+      count -= static_cast<uint32_t>(pass[k]);  // a passing lane is -1
+    }
+    return count;
+#endif
   }
 #endif
   struct BoxTest {
@@ -164,45 +197,40 @@ class SpatialHash {
 #endif
   };
   // Distance from the centre to the hull's segment (the closest point, its parameter clamped to
-  // the segment) against the sum of the radii.
+  // the segment) against the sum of the radii. The segment's own numbers come worked out from the
+  // build: the same for every search.
   struct HullTest {
     glm::vec3 center;
     float radius;
+#ifdef BURROW_COLLISION_LANES
+    Floats cx = Splat(center.x), cy = Splat(center.y), cz = Splat(center.z), r = Splat(radius);
+#endif
     bool operator()(const Columns& l, uint32_t s) const {
-      const float abx = l.bx[s] - l.ax[s];
-      const float aby = l.by[s] - l.ay[s];
-      const float abz = l.bz[s] - l.az[s];
       const float apx = center.x - l.ax[s];
       const float apy = center.y - l.ay[s];
       const float apz = center.z - l.az[s];
-      const float lengthSq = abx * abx + aby * aby + abz * abz;
-      float t = (apx * abx + apy * aby + apz * abz) / std::max(lengthSq, 1e-12f);
+      float t = (apx * l.abx[s] + apy * l.aby[s] + apz * l.abz[s]) / l.lengthSq[s];
       t = std::min(std::max(t, 0.0f), 1.0f);
-      const float dx = apx - abx * t;
-      const float dy = apy - aby * t;
-      const float dz = apz - abz * t;
+      const float dx = apx - l.abx[s] * t;
+      const float dy = apy - l.aby[s] * t;
+      const float dz = apz - l.abz[s] * t;
       const float reach = radius + l.radius[s];
       return dx * dx + dy * dy + dz * dz <= reach * reach;
     }
 #ifdef BURROW_COLLISION_LANES
     Lanes Four(const Columns& l, uint32_t s) const {
-      const Floats ax = Load(l.ax, s);
-      const Floats ay = Load(l.ay, s);
-      const Floats az = Load(l.az, s);
-      const Floats abx = Load(l.bx, s) - ax;
-      const Floats aby = Load(l.by, s) - ay;
-      const Floats abz = Load(l.bz, s) - az;
-      const Floats apx = Splat(center.x) - ax;
-      const Floats apy = Splat(center.y) - ay;
-      const Floats apz = Splat(center.z) - az;
-      Floats lengthSq = abx * abx + aby * aby + abz * abz;
-      const Floats tiny = Splat(1e-12f);
-      lengthSq = lengthSq < tiny ? tiny : lengthSq;
-      const Floats t = Clamp((apx * abx + apy * aby + apz * abz) / lengthSq, Splat(0.0f), Splat(1.0f));
+      const Floats abx = Load(l.abx, s);
+      const Floats aby = Load(l.aby, s);
+      const Floats abz = Load(l.abz, s);
+      const Floats apx = cx - Load(l.ax, s);
+      const Floats apy = cy - Load(l.ay, s);
+      const Floats apz = cz - Load(l.az, s);
+      const Floats t =
+          Clamp((apx * abx + apy * aby + apz * abz) / Load(l.lengthSq, s), Splat(0.0f), Splat(1.0f));
       const Floats dx = apx - abx * t;
       const Floats dy = apy - aby * t;
       const Floats dz = apz - abz * t;
-      const Floats reach = Splat(radius) + Load(l.radius, s);
+      const Floats reach = r + Load(l.radius, s);
       return dx * dx + dy * dy + dz * dz <= reach * reach;
     }
 #endif
@@ -242,28 +270,14 @@ uint32_t SpatialHash::ScanSlots(uint32_t begin, uint32_t end, const Test& test, 
   uint32_t* passed = _passed.data();
   uint32_t s = begin;
 #ifdef BURROW_COLLISION_LANES
-  for (; s + 4 <= end; s += 4) {
-    const Lanes pass = test.Four(_columns, s);
-    passed[count] = s;
-    count -= static_cast<uint32_t>(pass[0]);  // a passing lane is -1
-    passed[count] = s + 1;
-    count -= static_cast<uint32_t>(pass[1]);
-    passed[count] = s + 2;
-    count -= static_cast<uint32_t>(pass[2]);
-    passed[count] = s + 3;
-    count -= static_cast<uint32_t>(pass[3]);
+  const Lanes lane{0, 1, 2, 3};
+  for (; s < end; s += 4) {
+    // The last group may reach into the next bucket or the padding: those lanes are masked.
+    Lanes pass = test.Four(_columns, s);
+    if (s + 4 > end) pass &= (lane + static_cast<int32_t>(s)) < static_cast<int32_t>(end);
+    count = Keep(pass, s, passed, count);
   }
-  if (s < end) {
-    // The last few: the group reaches into the next bucket or the padding, whose lanes are masked.
-    const Lanes lane{0, 1, 2, 3};
-    const Lanes inside = (lane + static_cast<int32_t>(s)) < static_cast<int32_t>(end);
-    const Lanes pass = test.Four(_columns, s) & inside;
-    for (uint32_t k = 0; k < 4; ++k) {
-      passed[count] = s + k;
-      count -= static_cast<uint32_t>(pass[k]);
-    }
-    return count;
-  }
+  return count;
 #endif
   for (; s < end; ++s) {
     passed[count] = s;
