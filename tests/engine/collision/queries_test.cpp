@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -317,6 +318,66 @@ TEST_F(Queries, AnswersDoNotDependOnTheCellSize) {
     EXPECT_EQ(answers.overlaps, reference.overlaps);
     EXPECT_EQ(answers.hits, reference.hits);
     EXPECT_EQ(answers.distances, reference.distances);
+  }
+}
+
+// Thousands of answers at once: still every one, in join order.
+TEST_F(Queries, CrowdedAnswersComeInJoinOrder) {
+  std::mt19937 rng(7);
+  std::vector<glm::vec3> spots;
+  for (int x = 0; x < 70; ++x) {
+    for (int z = 0; z < 70; ++z) spots.emplace_back(x * 0.8f - 28.0f, 0.0f, z * 0.8f - 28.0f);
+  }
+  std::shuffle(spots.begin(), spots.end(), rng);  // join order unrelated to place
+  std::vector<Collider*> joined;
+  for (size_t i = 0; i < spots.size(); ++i) {
+    auto& ball = Spawn("b" + std::to_string(i), spots[i], false).AddComponent<SphereCollider>(0.3f);
+    joined.push_back(&ball);
+  }
+  std::vector<Collider*> found;
+  EXPECT_EQ(physics.OverlapSphere({0, 0, 0}, 100.0f, Physics::kAllLayers, found), 4900);
+  EXPECT_EQ(found, joined);
+
+  const glm::vec3 at(5.0f, 0.5f, -3.0f);
+  std::vector<Collider*> expected;
+  for (size_t i = 0; i < spots.size(); ++i) {
+    if (glm::distance(spots[i], at) <= 9.0f + 0.3f) expected.push_back(joined[i]);
+  }
+  physics.OverlapSphere(at, 9.0f, Physics::kAllLayers, found);
+  EXPECT_EQ(found, expected);
+  expected.clear();
+  for (size_t i = 0; i < spots.size(); ++i) {  // a long, thin box: whole rows across the field
+    if (std::abs(spots[i].z - at.z) <= 2.0f + 0.3f) expected.push_back(joined[i]);
+  }
+  physics.OverlapBox(at, glm::vec3(40.0f, 1.0f, 2.0f), AboutY(0), Physics::kAllLayers, found);
+  EXPECT_EQ(found, expected);
+}
+
+// Colliders scattered over kilometres: the broad phase must not lose the lonely ones, whatever
+// its cell size, and a ray across the emptiness still finds the far target.
+TEST_F(Queries, FarFlungCollidersAreFoundWhateverTheCellSize) {
+  Sphere("home", {0, 0, 0}, 1.0f);
+  Sphere("outpost", {100000, 0, 0}, 2.0f);
+  Box("ruin", {-100000, 0, 30000}, {4, 4, 4});
+  auto& road = Spawn("road", {0, -1, 0}).AddComponent<CapsuleCollider>(0.5f, 150000.0f, CapsuleDirection::X);
+  (void)road;
+  for (const float cellSize : {0.5f, 4.0f, 1000000.0f}) {
+    SCOPED_TRACE(cellSize);
+    physics.setCellSize(cellSize);
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Raycast({-200000, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "home");
+    EXPECT_NEAR(hit.distance, 199999.0f, 0.05f);
+    ASSERT_TRUE(physics.Raycast({50000, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "outpost");
+    EXPECT_NEAR(hit.distance, 49998.0f, 0.05f);
+    std::vector<Collider*> found;
+    physics.OverlapSphere({100000, 0, 3}, 1.5f, Physics::kAllLayers, found);
+    EXPECT_EQ(Names(found), std::vector<std::string>{"outpost"});
+    physics.OverlapBox({-100000, 0, 30003}, glm::vec3(1.5f), AboutY(0), Physics::kAllLayers, found);
+    EXPECT_EQ(Names(found), std::vector<std::string>{"ruin"});
+    physics.OverlapSphere({60000, -1, 0.9f}, 0.5f, Physics::kAllLayers, found);  // along the long road
+    EXPECT_EQ(Names(found), std::vector<std::string>{"road"});
   }
 }
 
