@@ -5,10 +5,9 @@
 #include <limits>
 #include <utility>
 
-#include <glm/mat3x3.hpp>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
 
 namespace burrow::collision {
 namespace {

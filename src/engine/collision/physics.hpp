@@ -129,11 +129,12 @@ class Physics final : public EngineService {
     Phase phase;
     bool done;
   };
-  // One collider as last taken: what queries read for every candidate, in one cache line.
+  // What a component is to trigger messages, remembered under its id.
   struct Listener {
     ObjectId id;
     Behaviour* behaviour;
   };
+  // One collider as last taken: what queries read for every candidate, in one cache line.
   struct alignas(64) Proxy {
     collision::WorldShape shape;
     Collider* collider;
@@ -181,12 +182,13 @@ class Physics final : public EngineService {
 
   std::vector<Collider*> _colliders;  // live colliders, by serial
 
-  // The world as last taken, one proxy per non-degenerate collider: in join order (by rank), and
-  // again in the hash's order, which keeps neighbours in neighbouring memory for searches.
-  std::vector<Proxy> _taken;
-  std::vector<collision::Aabb> _takenBoxes;  // rebuild scratch, by rank
-  std::vector<SpatialHash::Hull> _takenHulls;
-  std::vector<Proxy> _proxies;  // by hash position, as the lists below
+  // The world as last taken, one proxy per non-degenerate collider, in the hash's order, which
+  // keeps neighbours in neighbouring memory for searches. A proxy's rank is its place in join
+  // order.
+  std::vector<Proxy> _taken;                   // rebuild scratch, by rank
+  std::vector<collision::Aabb> _takenBoxes;    // rebuild scratch, by rank
+  std::vector<SpatialHash::Hull> _takenHulls;  // rebuild scratch, by rank
+  std::vector<Proxy> _proxies;                 // by hash position, as the lists below
   std::vector<collision::Aabb> _boxes;
   std::vector<const GameObject*> _proxyObjects;
   std::vector<uint32_t> _triggerProxies;
