@@ -18,6 +18,7 @@
 #include "app/shell/level_ground.hpp"
 #include "app/shell/level_launch.hpp"
 #include "app/shell/pointer_router.hpp"
+#include "app/shell/scene_view.hpp"
 #include "app/shell/screenshot_writer.hpp"
 #include "engine/assets/text_assets.hpp"
 #include "engine/camera/screen.hpp"
@@ -117,6 +118,7 @@ void ReportEnd(Engine& engine, const AppOptions& options, FrameStats& stats, dou
 
 int RunHeadless(const AppOptions& options, const LevelPlan& level, std::ostream& out) {
   Engine engine(SceneName(level));
+  SceneView::AttachTo(engine);  // renderers judge their visibility as on screen
   if (!LevelLaunch::Load(engine, level)) return AppRunner::kFailureExitCode;
   const int frames = options.frames.value_or(AppOptions::kDefaultHeadlessFrames);
   Debug::LogF("Headless run: {0} frames at a fixed 1/60 s", frames);

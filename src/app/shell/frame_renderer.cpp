@@ -10,9 +10,7 @@
 #include "app/shell/imgui_layer.hpp"
 #include "app/shell/pointer_router.hpp"
 #include "app/shell/ui_drawer.hpp"
-#include "app/shell/view_camera.hpp"
 #include "app/shell/window.hpp"
-#include "engine/camera/scene_camera.hpp"
 #include "engine/camera/screen.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/dynamic_joystick.hpp"
@@ -40,49 +38,37 @@ void FrameRenderer::SetGround(const LevelGround& ground) {
 }
 
 void FrameRenderer::AttachTo(Engine& engine) {
-  _viewCamera = ViewCamera::HighAngle();
-  _camera = _viewCamera;
-  RenderWorld::Get(engine).setCamera(&_camera);
+  _view = &SceneView::AttachTo(engine);
 }
 
-void FrameRenderer::ChooseCamera(Engine& engine) {
-  const SceneCamera* main = SceneCamera::Main(engine.scene());
-  _camera = main != nullptr ? main->camera() : _viewCamera;
-  const bool scene = main != nullptr;
-  if (_cameraChosen && scene == _sceneCamera) return;
-  if (scene) {
-    Debug::LogF("Drawing from the scene camera on '{0}'", main->gameObject().name());
-  } else {
-    Debug::Log("The scene has no main camera: drawing from the desktop's view over the map");
-  }
-  _sceneCamera = scene;
-  _cameraChosen = true;
+const Camera& FrameRenderer::camera() const {
+  static const Camera none;
+  return _view != nullptr ? _view->camera() : none;
 }
 
-void FrameRenderer::OnQuit(Engine& engine) {
-  if (RenderWorld* world = engine.GetService<RenderWorld>();
-      world != nullptr && world->camera() == &_camera) {
-    world->setCamera(nullptr);
-  }
+bool FrameRenderer::drawsSceneCamera() const {
+  return _view != nullptr && _view->usesSceneCamera();
 }
 
 void FrameRenderer::Draw(Engine& engine) {
   const auto start = std::chrono::steady_clock::now();
+  if (_view == nullptr) AttachTo(engine);
   // Again here: a picture taken outside the frame (the last one of a run) sees the scene as it is.
-  ChooseCamera(engine);
+  _view->Update(engine);
+  const Camera& camera = _view->camera();
   ViewSetup view;
   view.width = _window->drawableWidth();
   view.height = _window->drawableHeight();
-  view.worldToCamera = _camera.worldToCameraMatrix();
-  view.projection = _camera.projectionMatrix();
-  view.cameraPosition = _camera.position();
+  view.worldToCamera = camera.worldToCameraMatrix();
+  view.projection = camera.projectionMatrix();
+  view.cameraPosition = camera.position();
   _renderer->BeginFrame(view);
   DrawGround();
   _drawn = 0;
   _culled = 0;
   // Never added from inside this hook: AttachTo made it before the frames began.
   if (RenderWorld* world = engine.GetService<RenderWorld>()) {
-    const WorldDrawer::Counts counts = _world.Draw(*world, _camera, *_renderer);
+    const WorldDrawer::Counts counts = _world.Draw(*world, camera, *_renderer);
     _drawn = counts.drawn;
     _culled = counts.culled;
   }

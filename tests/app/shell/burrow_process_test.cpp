@@ -226,8 +226,8 @@ TEST(BurrowProcessTest, ScreenshotUnderXvfbShowsTheLevel) {
     std::string view;
   };
   const std::vector<Case> cases = {
-      {{}, "The scene has no main camera: drawing from the desktop's view"},
-      {{"--level", "engine_test"}, "Drawing from the scene camera"},
+      {{}, "The scene has no main camera: seen from the desktop's view"},
+      {{"--level", "engine_test"}, "The scene is seen from its camera"},
   };
   for (const Case& c : cases) {
     test::TempDir dir;
