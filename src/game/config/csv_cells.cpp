@@ -12,6 +12,9 @@ constexpr const char* INTEGER_RANGE = "Value is outside the 32-bit integer range
 constexpr const char* NOT_A_NUMBER = "Input is not a valid number.";
 constexpr const char* FLOAT_RANGE = "Value is outside the 32-bit float range.";
 
+// Exact floats, so dividing an exact mantissa by one of them rounds correctly.
+constexpr float POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -71,7 +74,6 @@ bool IsOverflow(std::string_view text) {
 // digits and 10 decimals, no exponent. Mantissa and power of ten are then exact floats, so one
 // IEEE division rounds correctly, giving the same float as a full parse.
 bool FastFloat(std::string_view text, float& out) {
-  static constexpr float POWERS_OF_TEN[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
   const char* at = text.data();
   const char* const end = at + text.size();
   bool negative = false;
@@ -97,11 +99,7 @@ bool FastFloat(std::string_view text, float& out) {
 
 }  // namespace
 
-bool CsvCells::ParseBool(std::string_view cell) {
-  return Trim(cell) == "TRUE";
-}
-
-const char* CsvCells::ParseInt32(std::string_view cell, int32_t& out) {
+const char* CsvCells::ParseInt32Long(std::string_view cell, int32_t& out) {
   if (cell.empty()) {
     out = 0;
     return nullptr;
@@ -131,7 +129,7 @@ const char* CsvCells::ParseInt32(std::string_view cell, int32_t& out) {
   return nullptr;
 }
 
-const char* CsvCells::ParseFloat(std::string_view cell, float& out) {
+const char* CsvCells::ParseFloatLong(std::string_view cell, float& out) {
   if (cell.empty()) {
     out = 0.0f;
     return nullptr;

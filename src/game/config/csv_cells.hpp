@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/config/csv_number.hpp"
+
 namespace burrow {
 
 class CsvCells {
@@ -23,16 +25,20 @@ class CsvCells {
   static bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
   // True exactly when the trimmed cell is "TRUE"; anything else, empty included, is false.
-  static bool ParseBool(std::string_view cell);
+  static bool ParseBool(std::string_view cell) { return Trim(cell) == "TRUE"; }
 
   // Parses a 32-bit integer: blanks around it and one leading sign allowed; a truly empty cell is
   // 0, a cell of blanks only is an error. Returns nullptr on success, else the parser's message.
-  static const char* ParseInt32(std::string_view cell, int32_t& out);
+  static const char* ParseInt32(std::string_view cell, int32_t& out) {
+    return csv_number::ReadShortInt32(Trim(cell), out) ? nullptr : ParseInt32Long(cell, out);
+  }
 
   // Parses a 32-bit float with "." as decimal point, optional sign and exponent, blanks around it;
   // a truly empty cell is 0. Values too small for a float read 0; too large is an error.
   // Returns nullptr on success, else the parser's message.
-  static const char* ParseFloat(std::string_view cell, float& out);
+  static const char* ParseFloat(std::string_view cell, float& out) {
+    return csv_number::ReadShortFloat(Trim(cell), out) ? nullptr : ParseFloatLong(cell, out);
+  }
 
   // Splits a header line at every comma (headers know no quoting). Cells are not trimmed.
   static void SplitHeader(std::string_view line, std::vector<std::string_view>& cells);
@@ -41,6 +47,11 @@ class CsvCells {
   // of quote characters follows it up to the end of the line. Quote characters stay in the cells.
   // Linear in the line's length; the reader itself splits with CsvScanner, which agrees with this.
   static void SplitRow(std::string_view line, std::vector<std::string_view>& cells);
+
+ private:
+  // Every cell the short readers of csv_number.hpp do not take, errors included.
+  static const char* ParseInt32Long(std::string_view cell, int32_t& out);
+  static const char* ParseFloatLong(std::string_view cell, float& out);
 };
 
 }  // namespace burrow

@@ -1,5 +1,6 @@
 #include "game/config/csv_scanner.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -10,6 +11,10 @@
 namespace burrow {
 namespace {
 
+constexpr size_t BLOCK = 64;
+// Cells one block can add (one per comma) plus the line's last cell.
+constexpr size_t CELLS_PER_BLOCK = BLOCK + 1;
+
 // Bit i = parity of the set bits at positions 0..i.
 uint64_t PrefixParity(uint64_t bits) {
   bits ^= bits << 1;
@@ -19,16 +24,6 @@ uint64_t PrefixParity(uint64_t bits) {
   bits ^= bits << 16;
   bits ^= bits << 32;
   return bits;
-}
-
-bool OddBits(uint64_t bits) {
-  bits ^= bits >> 32;
-  bits ^= bits >> 16;
-  bits ^= bits >> 8;
-  bits ^= bits >> 4;
-  bits ^= bits >> 2;
-  bits ^= bits >> 1;
-  return (bits & 1u) != 0;
 }
 
 // Masks of commas, quotes and line feeds of one 64-byte block.
@@ -59,89 +54,151 @@ void MarkBlock(const char* block, uint64_t& commas, uint64_t& quotes, uint64_t& 
 #endif
 }
 
-// Bits of word `word` that fall inside [from, to).
-uint64_t RangeMask(size_t word, size_t from, size_t to) {
+size_t CountLineFeeds(std::string_view text) {
+  const char* const data = text.data();
+  const size_t size = text.size();
+  size_t count = 0;
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Each match subtracts -1 from a byte counter; the counters are summed before they can wrap.
+  const __m128i feed = _mm_set1_epi8('\n');
+  while (size - i >= 16) {
+    const size_t stop = i + std::min<size_t>((size - i) / 16, 255) * 16;
+    __m128i counters = _mm_setzero_si128();
+    for (; i < stop; i += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+      counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(bytes, feed));
+    }
+    const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+    count += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+  }
+#endif
+  for (; i < size; ++i) count += data[i] == '\n';
+  return count;
+}
+
+// Bits of block `block` that fall inside [from, to).
+uint64_t RangeMask(size_t block, size_t from, size_t to) {
   uint64_t mask = ~uint64_t{0};
-  if (word == from / 64) mask &= ~uint64_t{0} << (from % 64);
-  if (word == to / 64) mask &= (uint64_t{1} << (to % 64)) - 1;
+  if (block == from / BLOCK) mask &= ~uint64_t{0} << (from % BLOCK);
+  if (block == to / BLOCK) mask &= (uint64_t{1} << (to % BLOCK)) - 1;
   return mask;
 }
 
 }  // namespace
 
-CsvScanner::CsvScanner(std::string_view text) : _text(text) {
-  const size_t words = (text.size() + 63) / 64;
-  _commas.resize(words);
-  _quotes.resize(words);
-  _feeds.resize(words);
-  const size_t fullBlocks = text.size() / 64;
-  for (size_t word = 0; word < fullBlocks; ++word) {
-    MarkBlock(text.data() + word * 64, _commas[word], _quotes[word], _feeds[word]);
+CsvScanner::CsvScanner(std::string_view text) : _text(text), _lineCount(1 + CountLineFeeds(text)) {}
+
+const CsvScanner::Marks& CsvScanner::MarksOf(size_t block) {
+  if (block != _markedBlock) {
+    _markedBlock = block;
+    const size_t start = block * BLOCK;
+    if (_text.size() - start >= BLOCK) {
+      MarkBlock(_text.data() + start, _marks.commas, _marks.quotes, _marks.feeds);
+    } else {
+      char tail[BLOCK] = {};  // zero bytes match nothing
+      std::memcpy(tail, _text.data() + start, _text.size() - start);
+      MarkBlock(tail, _marks.commas, _marks.quotes, _marks.feeds);
+    }
   }
-  if (fullBlocks < words) {
-    char tail[64] = {};  // zero bytes match nothing
-    std::memcpy(tail, text.data() + fullBlocks * 64, text.size() - fullBlocks * 64);
-    MarkBlock(tail, _commas[fullBlocks], _quotes[fullBlocks], _feeds[fullBlocks]);
-  }
-  for (const uint64_t feeds : _feeds) _lineCount += static_cast<size_t>(std::popcount(feeds));
+  return _marks;
 }
 
-size_t CsvScanner::LineEnd(size_t from) const {
-  size_t word = from / 64;
-  if (word >= _feeds.size()) return _text.size();
-  uint64_t feeds = _feeds[word] & (~uint64_t{0} << (from % 64));
-  while (feeds == 0) {
-    if (++word == _feeds.size()) return _text.size();
-    feeds = _feeds[word];
-  }
-  return word * 64 + static_cast<size_t>(std::countr_zero(feeds));
+std::string_view* CsvScanner::CellRoom(std::string_view* out) {
+  const size_t used = static_cast<size_t>(out - _cells.data());
+  _cells.resize(std::max(_cells.size() * 2, used + CELLS_PER_BLOCK));
+  _cellsEnd = _cells.data() + _cells.size();
+  return _cells.data() + used;
 }
 
 bool CsvScanner::NextLine(std::string_view& line) {
   if (_done) return false;
   ++_lineNumber;
-  const size_t end = LineEnd(_position);
-  line = _text.substr(_position, end - _position);
-  if (end == _text.size()) {
+  const char* const start = _text.data() + _position;
+  const size_t rest = _text.size() - _position;
+  const void* const feed = std::memchr(start, '\n', rest);
+  if (feed == nullptr) {
+    line = std::string_view(start, rest);
     _done = true;
   } else {
-    _position = end + 1;
+    line = std::string_view(start, static_cast<size_t>(static_cast<const char*>(feed) - start));
+    _position += line.size() + 1;
   }
   return true;
 }
 
 bool CsvScanner::NextRow(std::string_view& line, std::span<const std::string_view>& cells) {
+  if (_done) return false;
+  ++_lineNumber;
+  const char* const text = _text.data();
   const size_t from = _position;
-  if (!NextLine(line)) return false;
-  // A line of n bytes has at most n + 1 cells, so cells are written without further checks.
-  if (_cells.size() < line.size() + 1) _cells.resize(line.size() + 1);
-  std::string_view* const first = _cells.data();
-  std::string_view* out = first;
-  const size_t to = from + line.size();
-  if (to == from) {
-    *out++ = line;
-    cells = std::span<const std::string_view>(first, out);
-    return true;
+  size_t to = _text.size();
+  std::string_view* out = _cells.data();
+  if (static_cast<size_t>(_cellsEnd - out) < CELLS_PER_BLOCK) out = CellRoom(out);
+  const char* start = text + from;
+  // All ones while the quotes so far are odd in number. The line is split as if its quotes were
+  // even in number (a comma separates where the quotes before it are even); at its end this is
+  // the parity of all of them, which tells whether that guess held.
+  uint64_t carry = 0;
+  if (from < to) {
+    size_t block = from / BLOCK;
+    uint64_t range = ~uint64_t{0} << (from % BLOCK);
+    for (;;) {
+      const Marks& marks = MarksOf(block);
+      const uint64_t feeds = marks.feeds & range;
+      if (feeds != 0) range &= (feeds & (0 - feeds)) - 1;  // up to the first line feed
+      uint64_t separators = marks.commas & range;
+      const uint64_t quotes = marks.quotes & range;
+      if ((quotes | carry) != 0) {
+        const uint64_t before = PrefixParity(quotes) ^ carry;
+        separators &= ~before;
+        carry = (before >> 63) != 0 ? ~uint64_t{0} : 0;
+      }
+      if (static_cast<size_t>(_cellsEnd - out) < CELLS_PER_BLOCK) out = CellRoom(out);
+      const char* const base = text + block * BLOCK;
+      for (; separators != 0; separators &= separators - 1) {
+        const char* const comma = base + std::countr_zero(separators);
+        *out++ = std::string_view(start, static_cast<size_t>(comma - start));
+        start = comma + 1;
+      }
+      if (feeds != 0) {
+        to = block * BLOCK + static_cast<size_t>(std::countr_zero(feeds));
+        break;
+      }
+      if (++block * BLOCK >= _text.size()) break;
+      range = ~uint64_t{0};
+    }
   }
-  const size_t firstWord = from / 64;
-  const size_t lastWord = (to - 1) / 64;
-  uint64_t folded = 0;
-  for (size_t word = firstWord; word <= lastWord; ++word) folded ^= _quotes[word] & RangeMask(word, from, to);
-  const uint64_t lineParity = OddBits(folded) ? ~uint64_t{0} : 0;  // all ones: odd number of quotes
-  uint64_t carry = 0;  // all ones while the quotes so far are odd in number
+  *out++ = std::string_view(start, static_cast<size_t>(text + to - start));
+  line = _text.substr(from, to - from);
+  if (to == _text.size()) {
+    _done = true;
+  } else {
+    _position = to + 1;
+  }
+  if (carry != 0) out = SplitOddQuotedLine(from, to);
+  cells = std::span<const std::string_view>(_cells.data(), out);
+  return true;
+}
+
+std::string_view* CsvScanner::SplitOddQuotedLine(size_t from, size_t to) {
+  // A line of n bytes has at most n + 1 cells. Here the line holds a quote, so it is not empty.
+  if (_cells.size() < to - from + 1) {
+    _cells.resize(to - from + 1);
+    _cellsEnd = _cells.data() + _cells.size();
+  }
   const char* const text = _text.data();
   const char* start = text + from;
-  for (size_t word = firstWord; word <= lastWord; ++word) {
-    const uint64_t range = RangeMask(word, from, to);
-    uint64_t separators = _commas[word] & range;
-    const uint64_t quotes = _quotes[word] & range;
-    if ((quotes | lineParity | carry) != 0) {
-      // A comma separates where the quotes before it have the parity of all the line's quotes.
-      const uint64_t before = PrefixParity(quotes) ^ carry;
-      separators &= ~(before ^ lineParity);
-      carry = (before >> 63) != 0 ? ~uint64_t{0} : 0;
-    }
-    const char* const base = text + word * 64;
+  std::string_view* out = _cells.data();
+  uint64_t carry = 0;
+  for (size_t block = from / BLOCK; block <= (to - 1) / BLOCK; ++block) {
+    const Marks& marks = MarksOf(block);
+    const uint64_t range = RangeMask(block, from, to);
+    // With odd quotes in all, a comma separates where the quotes before it are odd in number.
+    const uint64_t before = PrefixParity(marks.quotes & range) ^ carry;
+    uint64_t separators = marks.commas & range & before;
+    carry = (before >> 63) != 0 ? ~uint64_t{0} : 0;
+    const char* const base = text + block * BLOCK;
     for (; separators != 0; separators &= separators - 1) {
       const char* const comma = base + std::countr_zero(separators);
       *out++ = std::string_view(start, static_cast<size_t>(comma - start));
@@ -149,8 +206,7 @@ bool CsvScanner::NextRow(std::string_view& line, std::span<const std::string_vie
     }
   }
   *out++ = std::string_view(start, static_cast<size_t>(text + to - start));
-  cells = std::span<const std::string_view>(first, out);
-  return true;
+  return out;
 }
 
 }  // namespace burrow

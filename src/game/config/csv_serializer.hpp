@@ -103,19 +103,6 @@ std::vector<Binding<T>> Bind(const std::vector<std::string_view>& header, std::s
 }  // namespace csv_detail
 
 class CsvSerializer {
- private:
-  // A fresh row with the type's defaults; copying one made up front is cheaper than building each
-  // row from nothing.
-  template <typename T>
-  static T& NewRow(std::vector<T>& rows) {
-    if constexpr (std::is_copy_constructible_v<T>) {
-      static const T prototype{};
-      return rows.emplace_back(prototype);
-    } else {
-      return rows.emplace_back();
-    }
-  }
-
  public:
   // The rows of T read from the text resource at `address`, in file order, or nothing when the
   // address is empty, the resource is missing, or a line's cell count differs from the header's
@@ -154,7 +141,7 @@ std::optional<std::vector<T>> CsvSerializer::Deserialize(std::string_view addres
       csv_detail::ReportCellCount(report, address, header.size(), cells, lineNumber);
       return std::nullopt;
     }
-    T& row = NewRow(rows);
+    T& row = rows.emplace_back();  // the type's defaults for the columns the table lacks
     for (size_t i = 0; i < cells.size(); ++i) {
       const csv_detail::Binding<T>& binding = bindings[i];
       const std::string_view cell = cells[i];

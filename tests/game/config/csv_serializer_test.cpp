@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <random>
 #include <regex>
 #include <span>
@@ -306,6 +309,27 @@ TEST(CsvScannerTest, SplitsEveryLineLikeTheRegularExpression) {
   }
 }
 
+// Lines wider than a block and with more cells than the scanner holds at first, quoted or not,
+// with an odd number of quotes or an even one.
+TEST(CsvScannerTest, WideLinesSplitLikeTheRegularExpression) {
+  std::mt19937 random(7);
+  const char alphabet[] = {'a', 'b', ',', ',', ',', '"', '\r', ' '};
+  std::span<const std::string_view> cells;
+  for (int i = 0; i < 40; ++i) {
+    std::string text;
+    const int length = 100 + static_cast<int>(random() % 1500);
+    for (int j = 0; j < length; ++j) {
+      text.push_back(random() % 300 == 0 ? '\n' : alphabet[random() % sizeof(alphabet)]);
+    }
+    CsvScanner scanner(text);
+    std::string_view line;
+    while (scanner.NextRow(line, cells)) {
+      const std::vector<std::string> actual(cells.begin(), cells.end());
+      ASSERT_EQ(actual, RegexSplit(std::string(line))) << "line <" << line << ">";
+    }
+  }
+}
+
 TEST(CsvScannerTest, LinesSplitAtEveryLineFeedOnly) {
   const auto lines = [](std::string_view text) {
     std::vector<std::string> out;
@@ -338,6 +362,93 @@ TEST(CsvCellsTest, ShortDecimalsReadAsTheNearestFloat) {
     float actual = 1.0f;
     ASSERT_EQ(CsvCells::ParseFloat(text, actual), nullptr) << text;
     ASSERT_EQ(actual, expected) << text;
+  }
+}
+
+// Integers of every length, signed, padded and broken, read exactly as a full parse reads them:
+// the value, or the format error, or the range error.
+TEST(CsvCellsTest, IntegersOfEveryLengthReadLikeAFullParse) {
+  std::mt19937 random(11);
+  const char others[] = {'.', ' ', 'x', '/', ':'};  // signs only where a sign may stand
+  for (int i = 0; i < 200000; ++i) {
+    const int digits = static_cast<int>(random() % 12);
+    std::string number;
+    for (int j = 0; j < digits; ++j) number.push_back(static_cast<char>('0' + random() % 10));
+    if (digits > 0 && random() % 8 == 0) number[random() % number.size()] = others[random() % sizeof(others)];
+    const int sign = static_cast<int>(random() % 3);
+    const std::string signText = sign == 0 ? "" : sign == 1 ? "-" : "+";
+    const std::string cell =
+        (random() % 4 == 0 ? " " : "") + signText + number + (random() % 4 == 0 ? "\r" : "");
+
+    // The reference: blanks around the cell are dropped, a truly empty cell is 0.
+    const size_t first = cell.find_first_not_of(" \r");
+    const std::string text =
+        first == std::string::npos ? "" : cell.substr(first, cell.find_last_not_of(" \r") + 1 - first);
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string digitsText =
+        !text.empty() && (text[0] == '-' || text[0] == '+') ? text.substr(1) : text;
+    const char* expectedError = nullptr;
+    int64_t expected = 0;
+    if (!cell.empty()) {
+      const bool allDigits =
+          !digitsText.empty() && digitsText.find_first_not_of("0123456789") == std::string::npos;
+      if (!allDigits) {
+        expectedError = "Input is not a valid 32-bit integer.";
+      } else {
+        std::from_chars(digitsText.data(), digitsText.data() + digitsText.size(), expected);
+        if (negative) expected = -expected;
+        if (expected > INT32_MAX || expected < INT32_MIN)
+          expectedError = "Value is outside the 32-bit integer range.";
+      }
+    }
+    int32_t actual = 77;
+    const char* actualError = CsvCells::ParseInt32(cell, actual);
+    if (expectedError == nullptr) {
+      ASSERT_EQ(actualError, nullptr) << "<" << cell << ">";
+      ASSERT_EQ(actual, expected) << "<" << cell << ">";
+    } else {
+      ASSERT_NE(actualError, nullptr) << "<" << cell << ">";
+      ASSERT_STREQ(actualError, expectedError) << "<" << cell << ">";
+    }
+  }
+}
+
+// Short decimals in every shape (point first, last or missing, leading zeros, signs) and their
+// near misses read as a full parse reads them.
+TEST(CsvCellsTest, ShortDecimalsOfEveryShapeReadLikeAFullParse) {
+  std::mt19937 random(13);
+  const char others[] = {'.', 'e', 'x', ' '};
+  for (int i = 0; i < 200000; ++i) {
+    const int length = 1 + static_cast<int>(random() % 9);
+    std::string number;
+    for (int j = 0; j < length; ++j) number.push_back(static_cast<char>('0' + random() % 10));
+    if (random() % 4 != 0) number[random() % number.size()] = '.';
+    if (random() % 10 == 0) number[random() % number.size()] = others[random() % sizeof(others)];
+    const int sign = static_cast<int>(random() % 3);
+    const std::string cell = (sign == 0 ? "" : sign == 1 ? "-" : "+") + number;
+
+    // The grammar the reader documents: blanks around the cell dropped, one sign, then digits with
+    // at most one point, at least one digit.
+    const size_t first = cell.find_first_not_of(' ');
+    number = first == std::string::npos ? "" : cell.substr(first, cell.find_last_not_of(' ') + 1 - first);
+    const bool negative = !number.empty() && number[0] == '-';
+    if (!number.empty() && (number[0] == '-' || number[0] == '+')) number.erase(0, 1);
+    const size_t points = static_cast<size_t>(std::count(number.begin(), number.end(), '.'));
+    const bool valid =
+        number.find_first_not_of("0123456789.") == std::string::npos && points <= 1 && number.size() > points;
+    float actual = 5.0f;
+    const char* error = CsvCells::ParseFloat(cell, actual);
+    if (!valid && number.find('e') == std::string::npos) {
+      ASSERT_STREQ(error, "Input is not a valid number.") << "<" << cell << ">";
+      continue;
+    }
+    if (!valid) continue;  // exponents are covered by the conversion cases
+    float expected = 0.0f;
+    std::from_chars(number.data(), number.data() + number.size(), expected);
+    if (negative) expected = -expected;
+    ASSERT_EQ(error, nullptr) << "<" << cell << ">";
+    ASSERT_EQ(actual, expected) << "<" << cell << ">";
+    ASSERT_EQ(std::signbit(actual), std::signbit(expected)) << "<" << cell << ">";
   }
 }
 
