@@ -10,20 +10,14 @@
 
 #include <fmt/format.h>
 
-#include "app/shell/canvas_focus.hpp"
 #include "app/shell/desktop_shell.hpp"
-#include "app/shell/frame_renderer.hpp"
 #include "app/shell/frame_stats.hpp"
-#include "app/shell/input_bridge.hpp"
-#include "app/shell/level_ground.hpp"
 #include "app/shell/level_launch.hpp"
-#include "app/shell/pointer_router.hpp"
 #include "app/shell/scene_view.hpp"
 #include "app/shell/screenshot_writer.hpp"
+#include "app/shell/window_session.hpp"
 #include "engine/assets/text_assets.hpp"
-#include "engine/camera/screen.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/input/dynamic_joystick.hpp"
 #include "engine/log/debug.hpp"
 #include "engine/publisher/json_lines_publisher_sdk.hpp"
 #include "engine/random/random.hpp"
@@ -40,11 +34,6 @@ constexpr int kDefaultFrameRate = 60;
 
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// The scene is named after the level (the loader renames it if the file names its level).
-std::string SceneName(const LevelPlan& level) {
-  return level.file.name.empty() ? level.path.stem().string() : level.file.name;
 }
 
 int RunCheck(const AppOptions& options, std::ostream& out) {
@@ -117,7 +106,7 @@ void ReportEnd(Engine& engine, const AppOptions& options, FrameStats& stats, dou
 }
 
 int RunHeadless(const AppOptions& options, const LevelPlan& level, std::ostream& out) {
-  Engine engine(SceneName(level));
+  Engine engine(LevelLaunch::SceneName(level));
   SceneView::AttachTo(engine);  // renderers judge their visibility as on screen
   if (!LevelLaunch::Load(engine, level)) return AppRunner::kFailureExitCode;
   const int frames = options.frames.value_or(AppOptions::kDefaultHeadlessFrames);
@@ -136,19 +125,10 @@ int RunHeadless(const AppOptions& options, const LevelPlan& level, std::ostream&
 }
 
 int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan& level, std::ostream& out) {
+  WindowSession session(shell, level);
+  if (!session.Start()) return AppRunner::kFailureExitCode;
+  Engine& engine = session.engine();
   Window& window = shell.window();
-  Screen::SetResolution(window.drawableWidth(), window.drawableHeight());
-  // Input first, so it outlives the engine whose renderer and quit hooks may still look at it.
-  DynamicJoystick joystick;
-  PointerRouter router(joystick, nullptr);
-  CanvasFocus canvasFocus;
-  InputBridge input(router, joystick);
-  Engine engine(SceneName(level));
-  FrameRenderer& renderer =
-      engine.AddService<FrameRenderer>(window, shell.renderer(), shell.imgui(), router, joystick);
-  renderer.SetGround(LevelGroundBuilder::Build(level.file));
-  renderer.AttachTo(engine);
-  if (!LevelLaunch::Load(engine, level)) return AppRunner::kFailureExitCode;
   Debug::LogF("Window {0}x{1}, OpenGL 3.3 core", window.drawableWidth(), window.drawableHeight());
 
   FrameStats stats;
@@ -157,26 +137,20 @@ int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan&
   auto previousFrame = start;
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
     const auto frameStart = Clock::now();
-    canvasFocus.Follow(engine.scene(), router);         // between frames, so taps reach the UI on screen
-    if (input.Poll(window) || engine.hasQuit()) break;  // Esc or the window closed
-    input.UpdateKeys();
-    joystick.BeginFrame();
-    if (window.drawableWidth() != Screen::width() || window.drawableHeight() != Screen::height()) {
-      Screen::SetResolution(window.drawableWidth(), window.drawableHeight());
-    }
+    if (!session.HandleInput()) break;
     const float realDelta =
         frame == 0 ? 1.0f / kDefaultFrameRate
                    : static_cast<float>(std::chrono::duration<double>(frameStart - previousFrame).count());
     previousFrame = frameStart;
 
     const auto tickStart = Clock::now();
-    engine.Tick(realDelta);
+    session.Tick(realDelta);
     const double tick = SecondsSince(tickStart);
-    const double drawn = renderer.lastDrawSeconds();
+    const double drawn = session.renderer().lastDrawSeconds();
 
     const auto presentStart = Clock::now();
     const bool last = options.frames && frame + 1 == *options.frames;
-    if (last && options.screenshot) lastFrame = window.ReadBackBuffer();
+    if (last && options.screenshot) lastFrame = session.ReadFrame();
     window.SwapBuffers();
     stats.Add(tick - drawn, drawn + SecondsSince(presentStart));
 
@@ -185,12 +159,9 @@ int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan&
         frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
   }
   const double wall = SecondsSince(start);
-  if (options.screenshot && lastFrame.rgba.empty() && !engine.hasQuit()) {
-    // Stopped before the last frame it was told (Esc, the window closed, --frames 0): the picture is
-    // the scene as it stands, which is what the player saw last.
-    renderer.Draw(engine);
-    lastFrame = window.ReadBackBuffer();
-  }
+  // Stopped before the last frame it was told (Esc, the window closed, --frames 0): the picture is
+  // the scene as it stands, which is what the player saw last.
+  if (options.screenshot && lastFrame.rgba.empty()) lastFrame = session.DrawAndReadFrame();
   // The application quit, as on a phone: every behaviour and service saves and lets go.
   engine.Quit();
   ReportEnd(engine, options, stats, wall, out);

@@ -39,6 +39,10 @@ std::optional<LevelPlan> LevelLaunch::Prepare(const std::optional<std::string>& 
   return LevelPlan{*choice.path, std::move(*read.level)};
 }
 
+std::string LevelLaunch::SceneName(const LevelPlan& plan) {
+  return plan.file.name.empty() ? plan.path.stem().string() : plan.file.name;
+}
+
 bool LevelLaunch::Load(Engine& engine, const LevelPlan& plan) {
   // Absolute, so the loader reads this very file: it takes relative names for the game's own assets
   // first, and "levels/x.json" in the working folder would otherwise load the shipped one.

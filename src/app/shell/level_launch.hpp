@@ -35,6 +35,9 @@ class LevelLaunch {
   // wrong are reported (object and field) and left out; false, with the reason logged, when the level
   // cannot go on: the file could no longer be read, or its level controller did not start.
   static bool Load(Engine& engine, const LevelPlan& plan);
+
+  // The name the level's scene gets (the loader renames it too when the file names its level).
+  static std::string SceneName(const LevelPlan& plan);
 };
 
 }  // namespace burrow

@@ -1,17 +1,11 @@
-// Draws real scenes with the OpenGL renderer and reads the pixels back. The test needs a display: run
-// without one, it runs itself again under Xvfb (Mesa's software renderer), and skips when Xvfb is not
-// installed.
+// Draws real scenes with the OpenGL renderer and reads the pixels back (under Xvfb when there is no
+// display, see xvfb_child.hpp).
 #ifndef BURROW_APP_ABSENT
 #include "app/shell/frame_renderer.hpp"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,37 +27,10 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui_runtime/scene_canvas.hpp"
-#include "support/temp_dir.hpp"
+#include "xvfb_child.hpp"
 
 namespace burrow {
 namespace {
-
-constexpr const char* kChildVariable = "BURROW_GL_TEST_CHILD";
-
-bool InChild() {
-  return std::getenv(kChildVariable) != nullptr;
-}
-
-// In the parent process: runs the current test again in a child under xvfb-run and passes when the
-// child passed (its output is shown when it did not); skips when xvfb-run is missing.
-void RunInChildUnderXvfb() {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "xvfb-run is not installed (scripts/deps.sh installs it)";
-  }
-  const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-  const std::string filter = std::string(info->test_suite_name()) + "." + info->name();
-  test::TempDir dir;
-  const std::string log = (dir.Path() / "child.log").string();
-  const std::string command = std::string("env -u SDL_VIDEODRIVER ") + kChildVariable +
-                              "=1 xvfb-run -a -s '-screen 0 640x480x24' /proc/" + std::to_string(getpid()) +
-                              "/exe --gtest_filter=" + filter + " > '" + log + "' 2>&1 < /dev/null";
-  const int status = std::system(command.c_str());
-  std::ifstream in(log);
-  std::stringstream output;
-  output << in.rdbuf();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output.str();
-  EXPECT_NE(output.str().find("[  PASSED  ] 1 test"), std::string::npos) << output.str();
-}
 
 // A small window with the app's renderer over an engine, the way the desktop run wires them.
 class FrameRendererTest : public ::testing::Test {
@@ -72,7 +39,7 @@ class FrameRendererTest : public ::testing::Test {
   static constexpr int kHeight = 240;
 
   void SetUp() override {
-    if (!InChild()) return;
+    if (!test::InXvfbChild()) return;
     std::string reason;
     _shell = DesktopShell::Open(kWidth, kHeight, reason);
     ASSERT_NE(_shell, nullptr) << reason;
@@ -129,7 +96,7 @@ bool Reads(const glm::vec3& pixel, int channel) {
 }
 
 TEST_F(FrameRendererTest, EveryKindOfRendererIsDrawnInItsColourAndWhatIsOutOfViewIsCulled) {
-  if (!InChild()) return RunInChildUnderXvfb();
+  if (!test::InXvfbChild()) return test::RunInXvfbChild();
   // The view camera looks at the origin from the south and above; each stand-in gets its own spot.
   GameObject& box = Place("Box", {-7.0f, 1.0f, 2.0f});
   box.AddComponent<MeshRenderer>(Primitive::Box, glm::vec3(4.0f)).setSharedMaterial(&Paint({1, 0, 0, 1}));
@@ -177,7 +144,7 @@ TEST_F(FrameRendererTest, EveryKindOfRendererIsDrawnInItsColourAndWhatIsOutOfVie
 // A scene with a main camera is seen through it, wherever the rig put it; without one (the camera's
 // object switched off) the desktop's own view takes over.
 TEST_F(FrameRendererTest, TheScenesMainCameraIsTheViewWhileItIsThere) {
-  if (!InChild()) return RunInChildUnderXvfb();
+  if (!test::InXvfbChild()) return test::RunInXvfbChild();
   // Far from the middle of the map, where the desktop view cannot see.
   GameObject& box = Place("Box", {200.0f, 1.0f, 200.0f});
   box.AddComponent<MeshRenderer>(Primitive::Box, glm::vec3(2.0f)).setSharedMaterial(&Paint({1, 0, 0, 1}));
@@ -208,7 +175,7 @@ TEST_F(FrameRendererTest, TheScenesMainCameraIsTheViewWhileItIsThere) {
 
 // The scene's HUD is drawn over the world, in screen pixels with y up as the canvas has it.
 TEST_F(FrameRendererTest, TheScenesCanvasIsDrawnOverTheWorld) {
-  if (!InChild()) return RunInChildUnderXvfb();
+  if (!test::InXvfbChild()) return test::RunInXvfbChild();
   auto& hud = Place("Hud", glm::vec3(0.0f)).AddComponent<SceneCanvas>(glm::vec2(kWidth, kHeight));
   UiNode& panel = hud.canvas().Layer(Canvas::kFrontHudLayer)->CreateChild("Panel");
   panel.Transform().anchorMin = {0.0f, 0.0f};  // the bottom-left corner, 80 x 60 units
@@ -231,7 +198,7 @@ TEST_F(FrameRendererTest, TheScenesCanvasIsDrawnOverTheWorld) {
 // The ground reads like the map: each walkable surface in the colour of its area, a surface listed
 // later drawn over the one it overlaps, and walls as rock.
 TEST_F(FrameRendererTest, WalkableSurfacesAreTintedByTheirArea) {
-  if (!InChild()) return RunInChildUnderXvfb();
+  if (!test::InXvfbChild()) return test::RunInXvfbChild();
   LevelFile level;
   const auto square = [](float x0, float z0, float x1, float z1) {
     return std::vector<glm::vec2>{{x0, z0}, {x1, z0}, {x1, z1}, {x0, z1}};

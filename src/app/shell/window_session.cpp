@@ -1,0 +1,55 @@
+#include "app/shell/window_session.hpp"
+
+#include "app/shell/desktop_shell.hpp"
+#include "app/shell/level_ground.hpp"
+#include "engine/camera/screen.hpp"
+
+namespace burrow {
+namespace {
+
+void FollowWindowSize(const Window& window) {
+  if (window.drawableWidth() != Screen::width() || window.drawableHeight() != Screen::height()) {
+    Screen::SetResolution(window.drawableWidth(), window.drawableHeight());
+  }
+}
+
+}  // namespace
+
+WindowSession::WindowSession(DesktopShell& shell, const LevelPlan& level)
+    : _shell(&shell), _level(&level), _engine(LevelLaunch::SceneName(level)) {
+  FollowWindowSize(shell.window());
+  _renderer =
+      &_engine.AddService<FrameRenderer>(shell.window(), shell.renderer(), shell.imgui(), _router, _joystick);
+  _renderer->SetGround(LevelGroundBuilder::Build(level.file));
+  _renderer->AttachTo(_engine);
+}
+
+bool WindowSession::Start() {
+  return LevelLaunch::Load(_engine, *_level);
+}
+
+bool WindowSession::HandleInput() {
+  // Between frames: canvases destroyed during the last one are gone, so taps reach the UI on screen.
+  _canvasFocus.Follow(_engine.scene(), _router);
+  if (_input.Poll(_shell->window()) || _engine.hasQuit()) return false;
+  _input.UpdateKeys();
+  _joystick.BeginFrame();
+  FollowWindowSize(_shell->window());
+  return true;
+}
+
+void WindowSession::Tick(float realDelta) {
+  _engine.Tick(realDelta);
+}
+
+FramePixels WindowSession::ReadFrame() const {
+  return _shell->window().ReadBackBuffer();
+}
+
+FramePixels WindowSession::DrawAndReadFrame() {
+  if (_engine.hasQuit()) return {};
+  _renderer->Draw(_engine);
+  return ReadFrame();
+}
+
+}  // namespace burrow

@@ -1,0 +1,52 @@
+#pragma once
+// One level played in the desktop window: the engine with the frame renderer attached, and the
+// mouse and keys routed to the dynamic joystick and to the scene's UI. The run loop (frame pacing,
+// statistics, the screenshot) drives it a frame at a time.
+
+#include "app/shell/canvas_focus.hpp"
+#include "app/shell/frame_renderer.hpp"
+#include "app/shell/input_bridge.hpp"
+#include "app/shell/level_launch.hpp"
+#include "app/shell/pointer_router.hpp"
+#include "app/shell/screenshot_writer.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/input/dynamic_joystick.hpp"
+
+namespace burrow {
+
+class DesktopShell;
+
+class WindowSession {
+ public:
+  // The shell must outlive the session.
+  WindowSession(DesktopShell& shell, const LevelPlan& level);
+
+  // Loads the level with the renderer watching; false (the reason logged) when it cannot be played.
+  bool Start();
+  // Handles the input that arrived since the last frame; false once the player asked to quit (Esc,
+  // the window closed) or the game quit by itself.
+  bool HandleInput();
+  // One frame of the game; the renderer draws it into the back buffer (not yet presented).
+  void Tick(float realDelta);
+  // The back buffer as it stands (call before presenting).
+  FramePixels ReadFrame() const;
+  // Draws the scene as it stands and reads it back, for a picture outside the frame loop.
+  FramePixels DrawAndReadFrame();
+
+  Engine& engine() { return _engine; }
+  FrameRenderer& renderer() { return *_renderer; }
+  const DynamicJoystick& joystick() const { return _joystick; }
+
+ private:
+  DesktopShell* _shell;
+  const LevelPlan* _level;
+  // Input first, so it outlives the engine whose renderer and quit hooks may still look at it.
+  DynamicJoystick _joystick;
+  PointerRouter _router{_joystick, nullptr};
+  CanvasFocus _canvasFocus;
+  InputBridge _input{_router, _joystick};
+  Engine _engine;
+  FrameRenderer* _renderer = nullptr;
+};
+
+}  // namespace burrow

@@ -1,0 +1,18 @@
+#pragma once
+// Tests that draw with OpenGL need a display. Run without one, such a test runs itself again in a
+// child process under Xvfb (Mesa's software renderer) and passes when the child passed; it skips
+// when xvfb-run is not installed (scripts/deps.sh installs it).
+//
+//   TEST_F(MyGlTest, Draws) {
+//     if (!test::InXvfbChild()) return test::RunInXvfbChild();
+//     ... the test body, with a display ...
+//   }
+
+namespace burrow::test {
+
+// True in the child, which runs the test body.
+bool InXvfbChild();
+// In the parent: runs the current test in a child under xvfb-run and reports its outcome.
+void RunInXvfbChild();
+
+}  // namespace burrow::test
