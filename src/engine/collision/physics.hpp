@@ -49,7 +49,7 @@ class Physics final : public EngineService {
   static constexpr uint32_t kIgnoreRaycastLayer = 1u << LayerNames::kIgnoreRaycast;
   // Every layer but "Ignore Raycast": what a ray cast sees unless told otherwise.
   static constexpr uint32_t kDefaultRaycastLayers = ~kIgnoreRaycastLayer;
-  static constexpr float kDefaultCellSize = 4.0f;
+  static constexpr float kDefaultCellSize = 8.0f;
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
   Physics();
@@ -74,8 +74,9 @@ class Physics final : public EngineService {
   void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   bool GetIgnoreLayerCollision(int layer1, int layer2) const;
 
-  // Edge of a broad-phase cell in world units (default 4): about the size of the common colliders
-  // and query radii. Must be positive and finite; anything else is refused with a warning.
+  // Edge of the finest broad-phase cells in world units (default 8): about the width of the common
+  // queries (a ball of radius 6 m spans 12 m); colliders too big for these cells go to coarser
+  // ones by themselves. Must be positive and finite; anything else is refused with a warning.
   float cellSize() const { return _cellSize; }
   void setCellSize(float cellSize);
 

@@ -372,13 +372,13 @@ void SpatialHash::ForEachAlongRay(const glm::vec3& origin, const glm::vec3& dire
     t1 = std::min(t1, b);
     if (t0 > t1) return;
   }
-  const float stretch = 2.0f * _levels[0].cell;
+  const float stretch = _levels[0].cell;
   if ((t1 - t0) / stretch > static_cast<float>(total / 8 + 64)) {
     // A long ray through a vast, sparse world: every entry once is cheaper than the walk.
     for (uint32_t p = 0; p < total; ++p) visit(p);
     return;
   }
-  // Stretches of two fine cells: each is searched as the box around it, nearest first.
+  // Stretches of one fine cell: each is searched as the box around it, nearest first.
   BeginRay();
   for (int n = 0;; ++n) {
     const float a = t0 + stretch * static_cast<float>(n);
