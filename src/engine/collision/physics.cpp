@@ -42,6 +42,7 @@ Physics::Physics() {
 
 Physics::~Physics() {
   for (Collider* collider : _colliders) {
+    if (collider == nullptr) continue;
     collider->_world = nullptr;
     collider->_serial = 0;
   }
@@ -93,13 +94,20 @@ void Physics::Register(Collider& collider) {
   collider._world = this;
   collider._serial = _nextSerial++;
   _colliders.push_back(&collider);
+  _serials.push_back(collider._serial);
   _dirty = true;
 }
 
 void Physics::Forget(Collider& collider) {
-  const auto it = std::lower_bound(_colliders.begin(), _colliders.end(), collider._serial,
-                                   [](const Collider* c, uint32_t serial) { return c->_serial < serial; });
-  if (it != _colliders.end() && *it == &collider) _colliders.erase(it);
+  // The slot is only emptied: erasing from the middle would make a whole level's worth of
+  // colliders leaving at once cost the square of their number. Empty slots are swept out when
+  // they are half the list, or by the next step.
+  const auto it = std::lower_bound(_serials.begin(), _serials.end(), collider._serial);
+  const auto at = static_cast<size_t>(it - _serials.begin());
+  if (it != _serials.end() && *it == collider._serial && _colliders[at] == &collider) {
+    _colliders[at] = nullptr;
+    if (++_emptySlots * 2 > _colliders.size()) SweepEmptySlots();
+  }
   collider._world = nullptr;
   collider._serial = 0;
   _dirty = true;
@@ -107,6 +115,19 @@ void Physics::Forget(Collider& collider) {
   for (Message& m : _messages) {
     if (m.a == &collider || m.b == &collider) m.done = true;
   }
+}
+
+void Physics::SweepEmptySlots() {
+  size_t kept = 0;
+  for (size_t i = 0; i < _colliders.size(); ++i) {
+    if (_colliders[i] == nullptr) continue;
+    _colliders[kept] = _colliders[i];
+    _serials[kept] = _serials[i];
+    ++kept;
+  }
+  _colliders.resize(kept);
+  _serials.resize(kept);
+  _emptySlots = 0;
 }
 
 void Physics::Unregister(Collider& collider) {
@@ -148,6 +169,7 @@ void Physics::Rebuild() {
   _boxes.clear();
   _proxyObjects.clear();
   _triggerProxies.clear();
+  if (_emptySlots > 0) SweepEmptySlots();
   for (Collider* collider : _colliders) {
     collision::WorldShape shape;
     if (!collider->BuildWorldShape(shape)) {

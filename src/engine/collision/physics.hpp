@@ -110,7 +110,7 @@ class Physics final : public EngineService {
   void SyncTransforms();
 
   // Colliders in the world (live ones, degenerate included) and trigger pairs touching right now.
-  size_t colliderCount() const { return _colliders.size(); }
+  size_t colliderCount() const { return _colliders.size() - _emptySlots; }
   size_t contactCount() const { return _contacts.size(); }
 
  private:
@@ -148,6 +148,7 @@ class Physics final : public EngineService {
   void Register(Collider& collider);
   void Unregister(Collider& collider);
   void Forget(Collider& collider);
+  void SweepEmptySlots();
   void MarkDirty() { _dirty = true; }
 
   void Rebuild();
@@ -181,7 +182,9 @@ class Physics final : public EngineService {
   bool _dispatching = false;
   uint32_t _nextSerial = 1;
 
-  std::vector<Collider*> _colliders;  // live colliders, by serial
+  std::vector<Collider*> _colliders;  // live colliders by serial; null where one has left
+  std::vector<uint32_t> _serials;     // their serials (kept for the empty slots too)
+  size_t _emptySlots = 0;
 
   // The world as last taken, one proxy per non-degenerate collider, in the hash's order, which
   // keeps neighbours in neighbouring memory for searches. A proxy's rank is its place in join

@@ -381,6 +381,27 @@ TEST_F(Queries, FarFlungCollidersAreFoundWhateverTheCellSize) {
   }
 }
 
+// Colliders leaving in numbers (a level emptied, a wave destroyed) and joining afterwards: the
+// world keeps count and join order.
+TEST_F(Queries, CollidersLeavingAndJoiningKeepCountAndOrder) {
+  std::vector<SphereCollider*> balls;
+  for (int i = 0; i < 12; ++i) balls.push_back(&Sphere("b" + std::to_string(i), {i * 0.5f, 0, 0}, 0.3f));
+  for (int i = 0; i < 12; i += 3) engine.scene().DestroyImmediate(balls[i]->gameObject());
+  balls[4]->setEnabled(false);
+  EXPECT_EQ(physics.colliderCount(), 7u);
+  std::vector<Collider*> found;
+  physics.OverlapSphere({3, 0, 0}, 10.0f, Physics::kAllLayers, found);
+  EXPECT_EQ(Names(found), (std::vector<std::string>{"b1", "b2", "b5", "b7", "b8", "b10", "b11"}));
+  Sphere("late", {0, 0, 0}, 0.3f);
+  balls[4]->setEnabled(true);  // joins again, now after "late"
+  for (int i : {1, 2, 5, 7}) engine.scene().DestroyImmediate(balls[i]->gameObject());
+  EXPECT_EQ(physics.colliderCount(), 5u);
+  physics.OverlapSphere({3, 0, 0}, 10.0f, Physics::kAllLayers, found);
+  EXPECT_EQ(Names(found), (std::vector<std::string>{"b8", "b10", "b11", "late", "b4"}));
+  Step();
+  EXPECT_EQ(physics.colliderCount(), 5u);
+}
+
 TEST_F(Queries, BoundsFollowScaleRotationAndDirection) {
   SphereCollider& ball = Sphere("ball", {1, 2, 3}, 0.5f);
   ball.transform().setLocalScale({2, 3, 1});
