@@ -67,6 +67,10 @@ inline float PointBoxDistanceSq(const glm::vec3& local, const glm::vec3& halfExt
 }
 // A world point in a box's own frame.
 inline glm::vec3 ToBoxFrame(const WorldShape& box, const glm::vec3& world) {
+  // Crates and walls mostly stand square to the world: then the turn changes nothing (exactly, as
+  // turning by the identity would), and is skipped.
+  const glm::quat& q = box.rotation;
+  if (q.x == 0.0f && q.y == 0.0f && q.z == 0.0f) return world - box.a;
   return glm::conjugate(box.rotation) * (world - box.a);
 }
 // Whether a ball (centre, radius >= 0) and the shape share a point.

@@ -375,8 +375,10 @@ bool Physics::HitsTriggers(QueryTriggerInteraction triggers) const {
 
 int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
                            std::vector<Collider*>& results, QueryTriggerInteraction triggers) {
-  results.clear();
-  if (!(radius >= 0.0f) || !std::isfinite(radius) || !Finite(center)) return 0;
+  if (!(radius >= 0.0f) || !std::isfinite(radius) || !Finite(center)) {
+    results.clear();
+    return 0;
+  }
   EnsureFresh();
   // The game's most frequent query (targeting, catching), without building a query shape.
   const bool hitTriggers = HitsTriggers(triggers);
@@ -398,10 +400,10 @@ int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layer
 int Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,
                         uint32_t layerMask, std::vector<Collider*>& results,
                         QueryTriggerInteraction triggers) {
-  results.clear();
   const float norm = glm::dot(orientation, orientation);
   if (!glm::all(glm::greaterThanEqual(halfExtents, glm::vec3(0.0f))) || !Finite(halfExtents) ||
       !Finite(center) || !(norm > 1e-12f) || !std::isfinite(norm)) {
+    results.clear();
     return 0;
   }
   EnsureFresh();
@@ -424,7 +426,7 @@ int Physics::TakeFound(size_t count, std::vector<Collider*>& results) {
   // callers get join order, the same whatever the hash does. Reading the marks back in bit order
   // costs a few steps per result and none per collider that was not found, where a sort of the
   // few results would be dominated by wrongly guessed branches.
-  results.resize(count);
+  results.resize(count);  // from its last size: most often no new elements to clear
   size_t out = 0;
   for (size_t group = 0; group < _foundGroups.size(); ++group) {
     uint64_t words = _foundGroups[group];
