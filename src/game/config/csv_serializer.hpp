@@ -100,6 +100,53 @@ std::vector<Binding<T>> Bind(const std::vector<std::string_view>& header, std::s
   return bindings;
 }
 
+// One header column bound to a field of the row.
+template <typename T, typename Member>
+struct BoundColumn {
+  size_t index = 0;
+  Member T::*member = nullptr;
+};
+
+// The bound columns grouped by kind, each group in header order: a row converts each kind in a
+// loop of its own instead of branching on the kind of every cell.
+template <typename T>
+struct RowPlan {
+  std::vector<BoundColumn<T, std::string>> texts;
+  std::vector<BoundColumn<T, bool>> flags;
+  std::vector<BoundColumn<T, int32_t>> integers;
+  std::vector<BoundColumn<T, float>> reals;
+  std::vector<size_t> warnings;  // columns warned about on every row
+};
+
+template <typename T>
+RowPlan<T> Plan(const std::vector<Binding<T>>& bindings) {
+  using Kind = typename Binding<T>::Kind;
+  RowPlan<T> plan;
+  for (size_t i = 0; i < bindings.size(); ++i) {
+    const Binding<T>& binding = bindings[i];
+    switch (binding.kind) {
+      case Kind::Skip:
+        break;
+      case Kind::Warn:
+        plan.warnings.push_back(i);
+        break;
+      case Kind::Text:
+        plan.texts.push_back({i, binding.text});
+        break;
+      case Kind::Bool:
+        plan.flags.push_back({i, binding.flag});
+        break;
+      case Kind::Int:
+        plan.integers.push_back({i, binding.integer});
+        break;
+      case Kind::Float:
+        plan.reals.push_back({i, binding.real});
+        break;
+    }
+  }
+  return plan;
+}
+
 }  // namespace csv_detail
 
 class CsvSerializer {
@@ -119,7 +166,6 @@ class CsvSerializer {
 
 template <CsvRow T>
 std::optional<std::vector<T>> CsvSerializer::Deserialize(std::string_view address, CsvReport* report) {
-  using Kind = typename csv_detail::Binding<T>::Kind;
   const std::optional<std::string> text = csv_detail::LoadTableText(address, report);
   if (!text) return std::nullopt;
 
@@ -130,6 +176,7 @@ std::optional<std::vector<T>> CsvSerializer::Deserialize(std::string_view addres
   CsvCells::SplitHeader(line, header);
   const std::string rowType = TypeNameOf<T>();
   const std::vector<csv_detail::Binding<T>> bindings = csv_detail::Bind<T>(header, address, rowType);
+  const csv_detail::RowPlan<T> plan = csv_detail::Plan(bindings);
 
   std::vector<T> rows;
   if (!lines.HasNext()) return rows;
@@ -142,33 +189,39 @@ std::optional<std::vector<T>> CsvSerializer::Deserialize(std::string_view addres
       return std::nullopt;
     }
     T& row = rows.emplace_back();  // the type's defaults for the columns the table lacks
-    for (size_t i = 0; i < cells.size(); ++i) {
-      const csv_detail::Binding<T>& binding = bindings[i];
-      const std::string_view cell = cells[i];
-      const char* failure = nullptr;
-      switch (binding.kind) {
-        case Kind::Skip:
-          break;
-        case Kind::Warn:
-          csv_detail::Report(report, CsvSeverity::Warning, address, lineNumber, static_cast<int>(i) + 1,
-                             binding.warning);
-          break;
-        case Kind::Text:
-          row.*binding.text = CsvCells::Trim(cell);
-          break;
-        case Kind::Bool:
-          row.*binding.flag = CsvCells::ParseBool(cell);
-          break;
-        case Kind::Int:
-          failure = CsvCells::ParseInt32(cell, row.*binding.integer);
-          break;
-        case Kind::Float:
-          failure = CsvCells::ParseFloat(cell, row.*binding.real);
-          break;
+    const std::string_view* const cell = cells.data();
+    for (const auto& column : plan.texts) row.*column.member = CsvCells::Trim(cell[column.index]);
+    for (const auto& column : plan.flags) row.*column.member = CsvCells::ParseBool(cell[column.index]);
+    // Cells are read as if from left to right: the leftmost number that does not parse fails the
+    // table, after the warnings of the columns left of it. Converting the rest of the row first
+    // changes nothing, since a failed table gives no rows.
+    size_t failedAt = SIZE_MAX;
+    const char* failure = nullptr;
+    for (const auto& column : plan.integers) {
+      if (const char* error = CsvCells::ParseInt32(cell[column.index], row.*column.member)) {
+        if (column.index < failedAt) {
+          failedAt = column.index;
+          failure = error;
+        }
+      }
+    }
+    for (const auto& column : plan.reals) {
+      if (const char* error = CsvCells::ParseFloat(cell[column.index], row.*column.member)) {
+        if (column.index < failedAt) {
+          failedAt = column.index;
+          failure = error;
+        }
+      }
+    }
+    if (failure != nullptr || !plan.warnings.empty()) {
+      for (const size_t index : plan.warnings) {
+        if (index > failedAt) break;
+        csv_detail::Report(report, CsvSeverity::Warning, address, lineNumber, static_cast<int>(index) + 1,
+                           bindings[index].warning);
       }
       if (failure != nullptr) {
-        csv_detail::ThrowImportError(report, address, CsvCells::Trim(cells[0]), binding.field, failure,
-                                     lineNumber, static_cast<int>(i) + 1);
+        csv_detail::ThrowImportError(report, address, CsvCells::Trim(cell[0]), bindings[failedAt].field,
+                                     failure, lineNumber, static_cast<int>(failedAt) + 1);
       }
     }
     if (report != nullptr) report->rowLines.push_back(lineNumber);

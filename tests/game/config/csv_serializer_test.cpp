@@ -8,6 +8,7 @@
 #include <regex>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/text_assets.hpp"
@@ -194,6 +195,24 @@ TEST_F(CsvSerializerTest, ImportErrorNamesTheFirstCellAsRowIdAndStopsReading) {
   EXPECT_EQ(report.problems[0].line, 3);
   EXPECT_EQ(report.problems[0].column, 1);
   EXPECT_EQ(report.problems[0].address, ADDRESS);
+}
+
+// Cells read as if from left to right: the leftmost bad number fails the table, whatever kind of
+// field it has, after the warnings of the columns left of it and none of those right of it.
+TEST_F(CsvSerializerTest, LeftmostBadNumberFailsAfterTheWarningsLeftOfIt) {
+  CsvReport report;
+  try {
+    Read("id,extra,weight,maxAmount,more\na,1,2.5,3,4\nb,1,bad,also bad,4", &report);
+    FAIL() << "expected the import error";
+  } catch (const ConfigError& error) {
+    EXPECT_STREQ(error.what(),
+                 "Import of \"config/test_resources.csv\" failed on row Id \"b\" column \"_weight\" due to "
+                 "\"Input is not a valid number.\"");
+  }
+  std::vector<std::pair<int, int>> places;
+  for (const CsvProblem& problem : report.problems) places.emplace_back(problem.line, problem.column);
+  EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{2, 2}, {2, 5}, {3, 2}, {3, 3}}));
+  EXPECT_EQ(report.problems.back().severity, CsvSeverity::Error);
 }
 
 TEST_F(CsvSerializerTest, ColumnsWithoutFieldsAreWarnedAboutOnEveryRow) {
