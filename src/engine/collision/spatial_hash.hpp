@@ -343,7 +343,9 @@ uint32_t SpatialHash::SearchLevel(const Level& level, const collision::Aabb& reg
 template <typename Test>
 SpatialHash::Found SpatialHash::Gather(const collision::Aabb& region, const Test& test) {
   uint32_t count = 0;
-  for (const Level& level : _levels) count = SearchLevel(level, region, test, count);
+  for (const Level& level : _levels) {
+    if (level.count != 0) count = SearchLevel(level, region, test, count);
+  }
   return Found{_passed.data(), count};
 }
 
