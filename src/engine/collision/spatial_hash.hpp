@@ -124,12 +124,11 @@ class SpatialHash {
   // clamping keeps order, so searches stay correct.
   static int CellOf(const Level& level, float v) {
     constexpr float kLimit = 268435456.0f;  // 2^28 cells each way
-    float f = v * level.inverseCell;
-    if (!(f >= -kLimit)) f = -kLimit;
-    if (!(f <= kLimit)) f = kLimit;
-    // Rounding down by hand: std::floor is a library call where the processor lacks an instruction.
-    const int truncated = static_cast<int>(f);
-    return truncated - (static_cast<float>(truncated) > f ? 1 : 0);
+    // max first: it turns a NaN into the low limit.
+    const float f = std::min(kLimit, std::max(-kLimit, v * level.inverseCell));
+    // Rounding down without std::floor (a library call where the processor lacks an instruction):
+    // shifted to be positive, in double precision, where the shift loses nothing, then truncated.
+    return static_cast<int>(static_cast<double>(f) + 268435456.0) - 268435456;
   }
   static float CentreX(const collision::Aabb& b) { return (b.min.x + b.max.x) * 0.5f; }
   static float CentreZ(const collision::Aabb& b) { return (b.min.z + b.max.z) * 0.5f; }
