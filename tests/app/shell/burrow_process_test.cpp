@@ -12,6 +12,7 @@
 #include <stb/stb_image.h>
 
 #include "support/temp_dir.hpp"
+#include "xvfb_child.hpp"
 
 namespace burrow {
 namespace {
@@ -103,7 +104,7 @@ TEST(BurrowProcessTest, MissingOpenGl33IsSaidOnce) {
   if (!HasCommand("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/deps.sh installs it)";
   test::TempDir dir;
   const std::string data = (dir.Path() / "d").string();
-  const std::string display = "xvfb-run -a -s '-screen 0 1280x720x24'";
+  const std::string display = test::XvfbRun();
   const std::string env = "env -u SDL_VIDEODRIVER MESA_GL_VERSION_OVERRIDE=3.0";
   const RunResult run = RunBurrow(dir, {"--frames", "3", "--data-dir", data}, display, env);
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -235,8 +236,7 @@ TEST(BurrowProcessTest, ScreenshotUnderXvfbShowsTheLevel) {
     std::vector<std::string> args = {"--frames",   "30",         "--screenshot",
                                      png.string(), "--data-dir", (dir.Path() / "d").string()};
     args.insert(args.end(), c.level.begin(), c.level.end());
-    const RunResult run =
-        RunBurrow(dir, args, "xvfb-run -a -s '-screen 0 1280x720x24'", "env -u SDL_VIDEODRIVER");
+    const RunResult run = RunBurrow(dir, args, test::XvfbRun(), "env -u SDL_VIDEODRIVER");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find(c.view), std::string::npos) << run.output;
     ASSERT_TRUE(std::filesystem::exists(png)) << run.output;
@@ -259,9 +259,9 @@ TEST(BurrowProcessTest, ScreenshotUnderXvfbShowsTheLevel) {
 TEST(BurrowProcessTest, ClosingTheWindowQuitsCleanly) {
   if (!HasCommand("xvfb-run") || !HasCommand("timeout")) GTEST_SKIP() << "needs xvfb-run and timeout";
   test::TempDir dir;
-  const RunResult run = RunBurrow(
-      dir, {"--data-dir", (dir.Path() / "d").string()},
-      "xvfb-run -a -s '-screen 0 1280x720x24' timeout --preserve-status -s TERM 3", "env -u SDL_VIDEODRIVER");
+  const RunResult run =
+      RunBurrow(dir, {"--data-dir", (dir.Path() / "d").string()},
+                test::XvfbRun() + " timeout --preserve-status -s TERM 3", "env -u SDL_VIDEODRIVER");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Window 1280x720"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find(" frames, "), std::string::npos) << "quit ran to the end of the run\n"

@@ -20,6 +20,10 @@ constexpr const char* kChildVariable = "BURROW_XVFB_TEST_CHILD";
 
 }  // namespace
 
+std::string XvfbRun() {
+  return "xvfb-run -a -n " + std::to_string(100 + getpid() % 20000) + " -s '-screen 0 1280x720x24'";
+}
+
 bool InXvfbChild() {
   return std::getenv(kChildVariable) != nullptr;
 }
@@ -32,9 +36,9 @@ void RunInXvfbChild() {
   const std::string filter = std::string(info->test_suite_name()) + "." + info->name();
   TempDir dir;
   const std::string log = (dir.Path() / "child.log").string();
-  const std::string command = std::string("env -u SDL_VIDEODRIVER ") + kChildVariable +
-                              "=1 xvfb-run -a -s '-screen 0 1280x720x24' /proc/" + std::to_string(getpid()) +
-                              "/exe --gtest_filter=" + filter + " > '" + log + "' 2>&1 < /dev/null";
+  const std::string command = std::string("env -u SDL_VIDEODRIVER ") + kChildVariable + "=1 " + XvfbRun() +
+                              " /proc/" + std::to_string(getpid()) + "/exe --gtest_filter=" + filter +
+                              " > '" + log + "' 2>&1 < /dev/null";
   const int status = std::system(command.c_str());
   std::ifstream in(log);
   std::stringstream output;

@@ -8,7 +8,13 @@
 //     ... the test body, with a display ...
 //   }
 
+#include <string>
+
 namespace burrow::test {
+
+// "xvfb-run ..." for a 1280 x 720 screen. Display numbers start at one of this process's own, so
+// tests running side by side do not race for the same free number.
+std::string XvfbRun();
 
 // True in the child, which runs the test body.
 bool InXvfbChild();
