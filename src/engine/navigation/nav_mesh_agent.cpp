@@ -181,8 +181,11 @@ void NavMeshAgent::Pull() {
     world.SetPosition(_handle, position);
   }
   if (_settings.updateRotation) {
-    const float yaw = YawOf(transform().rotation());
-    if (!_written || std::abs(YawDelta(yaw, _writtenYaw)) > kSameYaw) world.SetYaw(_handle, yaw);
+    const glm::quat rotation = transform().rotation();
+    if (!_written || rotation != _writtenRotation) {
+      const float yaw = YawOf(rotation);
+      if (!_written || std::abs(YawDelta(yaw, _writtenYaw)) > kSameYaw) world.SetYaw(_handle, yaw);
+    }
   }
 }
 
@@ -193,11 +196,16 @@ void NavMeshAgent::Push() {
   if (!state.onNavMesh) return;
   Transform& t = transform();
   if (glm::distance(t.position(), state.position) > kSamePosition) t.setPosition(state.position);
-  if (_settings.updateRotation && std::abs(YawDelta(YawOf(t.rotation()), state.yawDegrees)) > kSameYaw) {
+  glm::quat rotation = t.rotation();
+  float yaw = _written && rotation == _writtenRotation ? _writtenYaw : YawOf(rotation);
+  if (_settings.updateRotation && std::abs(YawDelta(yaw, state.yawDegrees)) > kSameYaw) {
     t.setRotation(glm::angleAxis(glm::radians(state.yawDegrees), glm::vec3(0, 1, 0)));
+    rotation = t.rotation();
+    yaw = state.yawDegrees;  // what the rotation just set turns the object by (to rounding)
   }
   _writtenPosition = t.position();
-  _writtenYaw = YawOf(t.rotation());
+  _writtenRotation = rotation;
+  _writtenYaw = yaw;
   _written = true;
 }
 

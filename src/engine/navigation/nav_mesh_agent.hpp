@@ -12,6 +12,7 @@
 // Settings may be changed at any time and take effect at once. Without an engine (or after the game
 // quit) the agent is inert: queries answer "not on the mesh" and commands do nothing.
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/navigation/nav_agent_settings.hpp"
@@ -98,6 +99,9 @@ class NavMeshAgent final : public Behaviour {
   Navigation* _navigation = nullptr;  // set while registered
   NavAgentHandle _handle;
   glm::vec3 _writtenPosition{0.0f};
+  // The rotation last left on the object and its yaw: while the object keeps that rotation its yaw
+  // need not be worked out again (an arc tangent per agent and frame adds up in a crowd).
+  glm::quat _writtenRotation{1.0f, 0.0f, 0.0f, 0.0f};
   float _writtenYaw = 0.0f;
   bool _written = false;
 };

@@ -26,6 +26,10 @@ constexpr float kBrakingShare = 0.6f;
 constexpr int kFilterSlots = DT_CROWD_MAX_QUERY_FILTER_TYPE;
 // Frames between look-ahead shortcuts of one agent's path (staggered over the agents).
 constexpr std::uint32_t kOptimiseEvery = 4;
+// Frames between fresh avoidance velocities of one agent on a collision course (staggered over the
+// agents): sampling costs most of a crowd step, and a steering choice held for a few hundredths of
+// a second still steers clear. In between the agent keeps heading for its last choice.
+constexpr std::uint32_t kAvoidEvery = 3;
 
 int NormalisedMask(int mask) {
   return mask & 0xffff;
@@ -93,6 +97,20 @@ bool MayCollide(dtCrowd& crowd, const dtCrowdAgent& ag) {
   return false;
 }
 
+// Moves the crowd agent's velocity towards target (at most cap fast) by at most maxChange, and
+// stops the crowd from changing it again this step (it would turn it towards the path).
+void HoldSteering(dtCrowdAgent& ag, glm::vec3 target, float cap, float maxChange) {
+  const float speed = glm::length(target);
+  if (speed > cap) target *= cap / speed;
+  glm::vec3 change = target - ToVec(ag.vel);
+  const float length = glm::length(change);
+  if (length > maxChange) change *= maxChange / length;
+  ag.vel[0] += change.x;
+  ag.vel[1] += change.y;
+  ag.vel[2] += change.z;
+  ag.params.maxAcceleration = 0.0f;
+}
+
 NavAgentSettings Sanitised(const NavAgentSettings& in, const NavAgentSettings& fallback) {
   NavAgentSettings s = in;
   auto fix = [](float& v, float old, float lo) { v = std::isfinite(v) ? std::max(v, lo) : old; };
@@ -125,6 +143,8 @@ struct NavWorld::Agent {
   std::optional<glm::vec3> destination;
   glm::vec3 velocity{0.0f};
   float remaining = 0.0f;
+  // The velocity avoidance chose last time it sampled, while the agent stays on a collision course.
+  std::optional<glm::vec3> steering;
 };
 
 struct NavWorld::Obstacle {
@@ -307,6 +327,7 @@ bool NavWorld::Place(Agent& agent, const glm::vec3& meshPoint) {
   ApplyCrowdParams(agent);
   agent.meshPosition = ToVec(_crowd->getAgent(index)->npos);
   agent.velocity = glm::vec3(0.0f);
+  agent.steering.reset();
   agent.reportedOffMesh = false;
   agent.reportedNotPlaced = false;
   return true;
@@ -716,10 +737,19 @@ void NavWorld::Update(float deltaSeconds) {
       }
     }
     ag->params.maxSpeed = cap;
+    ag->params.maxAcceleration = s.acceleration;
     // Avoidance samples velocities against the neighbours: skipped while standing (nothing to
     // avoid, and the sampler needs a speed) and while no neighbour is on a collision course.
     unsigned char flags = ag->params.updateFlags;
-    const bool avoid = s.avoidance != AvoidanceQuality::None && cap > 0.01f && MayCollide(*_crowd, *ag);
+    bool avoid = s.avoidance != AvoidanceQuality::None && cap > 0.01f && MayCollide(*_crowd, *ag);
+    if (!avoid) {
+      a.steering.reset();
+    } else if (a.steering && (static_cast<std::uint32_t>(a.crowdIndex) + _frame) % kAvoidEvery != 0) {
+      // Between samples: accelerate towards the last choice here and keep the crowd from steering
+      // the velocity back to the straight path.
+      HoldSteering(*ag, *a.steering, cap, s.acceleration * deltaSeconds);
+      avoid = false;
+    }
     flags = avoid ? (flags | DT_CROWD_OBSTACLE_AVOIDANCE) : (flags & ~DT_CROWD_OBSTACLE_AVOIDANCE);
     // Shortcutting the path by a look ahead is worth doing now and then, not every frame.
     const bool optimise = (static_cast<std::uint32_t>(a.crowdIndex) + _frame) % kOptimiseEvery == 0;
@@ -739,6 +769,7 @@ void NavWorld::Update(float deltaSeconds) {
     }
     a.meshPosition = ToVec(ag->npos);
     a.velocity = ToVec(ag->vel);
+    if (ag->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) a.steering = ToVec(ag->nvel);
     if (a.destination && ag->targetState == DT_CROWDAGENT_TARGET_FAILED) {
       a.requested.reset();
       a.destination.reset();

@@ -108,6 +108,25 @@ TEST_F(NavComponentsTest, RotationIsTheOwnersWhenUpdateRotationIsOff) {
   EXPECT_NEAR(glm::dot(agent.transform().rotation(), turned), 1.0f, 1e-5f);
 }
 
+TEST_F(NavComponentsTest, OwnerTurnsOfAStandingAgentAreKept) {
+  // The agent turns the object only while it walks; a turn by its owner is taken over, turn after
+  // turn, and never undone by the agent putting back the yaw it had before.
+  NavMeshAgent& agent = Agent({5, 0, 5});
+  engine.Run(2);
+  for (const float degrees : {70.0f, 70.0f, -30.0f, 179.0f, -179.0f}) {
+    SCOPED_TRACE(degrees);
+    const glm::quat turned = glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+    agent.transform().setRotation(turned);
+    engine.Run(2);
+    EXPECT_NEAR(std::abs(glm::dot(agent.transform().rotation(), turned)), 1.0f, 1e-5f);
+  }
+  // Walking due +x turns it to face the way it goes.
+  ASSERT_TRUE(agent.SetDestination({12, 0, 5}));
+  engine.Run(60);
+  const glm::vec3 forward = agent.transform().rotation() * glm::vec3(0, 0, 1);
+  EXPECT_NEAR(forward.x, 1.0f, 0.01f);
+}
+
 TEST_F(NavComponentsTest, BaseOffsetRaisesTheObjectAndDivingKeepsItAtTheSurface) {
   NavMeshAgent& worm = Agent({40, 0, 10}, kWorm);
   worm.setBaseOffset(0.5f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -252,6 +253,60 @@ TEST_F(NavWorldTest, AgentsSteerAroundEachOther) {
   EXPECT_GT(closest, 0.9f);  // two radii are 1.0
   EXPECT_LT(glm::distance(world.State(a).position, glm::vec3(28, 0, 10)), 0.3f);
   EXPECT_LT(glm::distance(world.State(b).position, glm::vec3(18, 0, 10)), 0.3f);
+}
+
+// Every avoidance quality, in crossings where walking straight on means walking into each other.
+TEST_F(NavWorldTest, CrowdsCrossWithoutWalkingIntoEachOther) {
+  struct Crossing {
+    const char* name;
+    glm::vec3 fromA, toA, stepA;  // group A: first start, first goal, offset between members
+    glm::vec3 fromB, toB, stepB;
+  };
+  // East of the wall the yard is open (x 16..30, z 0..20).
+  const Crossing crossings[] = {
+      {"two head on", {17, 0, 10}, {29, 0, 10}, {0, 0, 0}, {29, 0, 10}, {17, 0, 10}, {0, 0, 0}},
+      {"two at right angles", {17, 0, 10}, {29, 0, 10}, {0, 0, 0}, {23, 0, 4}, {23, 0, 16}, {0, 0, 0}},
+      {"two columns head on", {17, 0, 4}, {29, 0, 4}, {0, 0, 2}, {29, 0, 4}, {17, 0, 4}, {0, 0, 2}},
+      {"two columns crossed", {17, 0, 6}, {29, 0, 6}, {0, 0, 1.5f}, {20, 0, 1}, {20, 0, 19}, {1.5f, 0, 0}},
+  };
+  const AvoidanceQuality qualities[] = {AvoidanceQuality::Low, AvoidanceQuality::Medium,
+                                        AvoidanceQuality::Good, AvoidanceQuality::High};
+  for (const Crossing& crossing : crossings) {
+    for (const AvoidanceQuality quality : qualities) {
+      SCOPED_TRACE(::testing::Message() << crossing.name << ", quality " << static_cast<int>(quality));
+      NavWorld w;
+      w.SetMesh(NavMesh::Build(test::YardSource()));
+      NavAgentSettings s = Walker();
+      s.avoidance = quality;
+      const int members = glm::length(crossing.stepA) > 0.0f ? 6 : 1;
+      std::vector<NavAgentHandle> agents;
+      std::vector<glm::vec3> goals;
+      for (int i = 0; i < members; ++i) {
+        const float k = static_cast<float>(i);
+        for (const auto& [from, to, step] : {std::tuple{crossing.fromA, crossing.toA, crossing.stepA},
+                                             std::tuple{crossing.fromB, crossing.toB, crossing.stepB}}) {
+          agents.push_back(w.CreateAgent(from + step * k, s));
+          goals.push_back(to + step * k);
+          ASSERT_TRUE(w.SetDestination(agents.back(), goals.back()));
+        }
+      }
+      float closest = 1e9f;
+      // Crossing columns jostle: some are pushed the long way round, so they get time enough.
+      for (int frame = 0; frame < 60 * 20; ++frame) {
+        w.Update(kFrame);
+        for (size_t i = 0; i < agents.size(); ++i) {
+          for (size_t j = i + 1; j < agents.size(); ++j) {
+            closest = std::min(closest, Planar(w.State(agents[i]).position - w.State(agents[j]).position));
+          }
+        }
+      }
+      EXPECT_GT(closest, 0.8f);  // two radii are 1.0
+      for (size_t i = 0; i < agents.size(); ++i) {
+        EXPECT_TRUE(w.State(agents[i]).arrived) << "agent " << i;
+        EXPECT_LT(Planar(w.State(agents[i]).position - goals[i]), 0.5f) << "agent " << i;
+      }
+    }
+  }
 }
 
 TEST_F(NavWorldTest, ChasersKeepUpWithATargetMovedEveryStep) {
