@@ -76,7 +76,8 @@ float RemainingDistance(const dtCrowdAgent& ag) {
 
 // Whether the agent may run into a neighbour within the avoidance horizon, going by last frame's
 // velocities: sampling safe velocities costs most of a crowd step and is wasted on agents whose
-// neighbours pass by or walk alongside.
+// neighbours pass by or walk alongside. Touching neighbours that are not pressed closer are left
+// to the crowd's push apart.
 bool MayCollide(dtCrowd& crowd, const dtCrowdAgent& ag) {
   constexpr float kHorizon = 2.5f;  // seconds; the avoidance's own horizon
   constexpr float kMargin = 0.1f;
@@ -86,9 +87,9 @@ bool MayCollide(dtCrowd& crowd, const dtCrowdAgent& ag) {
     const float vx = ag.dvel[0] - other->vel[0], vz = ag.dvel[2] - other->vel[2];
     const float r = ag.params.radius + other->params.radius + kMargin;
     const float c = px * px + pz * pz - r * r;
-    if (c <= 0.0f) return true;  // already touching
     const float b = px * vx + pz * vz;
-    if (b <= 0.0f) continue;  // moving apart
+    if (b <= 0.0f) continue;     // moving apart or side by side
+    if (c <= 0.0f) return true;  // touching and pressing closer
     const float a = vx * vx + vz * vz;
     const float disc = b * b - a * c;
     if (disc < 0.0f) continue;  // passes by
