@@ -74,9 +74,10 @@ class Physics final : public EngineService {
   void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   bool GetIgnoreLayerCollision(int layer1, int layer2) const;
 
-  // Edge of the finest broad-phase cells in world units (default 8): about the width of the common
-  // queries (a ball of radius 6 m spans 12 m); colliders too big for these cells go to coarser
-  // ones by themselves. Must be positive and finite; anything else is refused with a warning.
+  // Depth (z) of the finest broad-phase cells in world units, default 8: about the width of the
+  // common queries (a ball of radius 6 m spans 12 m). They are half as wide (x); colliders too big
+  // for them go to coarser cells by themselves. Must be positive and finite; anything else is
+  // refused with a warning.
   float cellSize() const { return _cellSize; }
   void setCellSize(float cellSize);
 

@@ -7,9 +7,13 @@ namespace {
 
 // Padding slots sit here: no box or hull test ever passes them.
 constexpr float kFar = 3.0e38f;
-// An entry goes to the finest grid whose cells are at least twice as wide as its box: the box's
-// reach from its centre is at most a quarter of a cell.
+// An entry goes to the finest grid whose cells are at least twice as big as its box along x and
+// along z: the box's reach from its centre is at most a quarter of a cell each way.
 constexpr float kFit = 0.25f;
+// Cells are this many times narrower (x) than deep (z). Neighbours along x sit side by side in
+// memory and are read in one run, so narrow cells cost nothing there, while every row in z is a
+// separate run: narrow cells scan less, deep cells keep the runs few.
+constexpr float kNarrower = 2.0f;
 
 }  // namespace
 
@@ -25,9 +29,12 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::ve
   float cell = cellSize;
   for (int k = 0; k <= kWide; ++k) {
     Level& level = _levels[k];
-    level.cell = cell;
-    level.inverseCell = 1.0f / cell;
-    level.overhang = 0.0f;
+    level.cellZ = cell;
+    level.cellX = cell / kNarrower;
+    level.inverseZ = 1.0f / level.cellZ;
+    level.inverseX = 1.0f / level.cellX;
+    level.overhangX = 0.0f;
+    level.overhangZ = 0.0f;
     level.everywhere = k == kWide;
     level.count = 0;
     cell *= 4.0f;
@@ -41,26 +48,31 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::ve
     const float cx = CentreX(b);
     const float cz = CentreZ(b);
     // The overhang measured the way searches use it: from the centre the cell was picked by.
-    const float reach = std::max(std::max(cx - b.min.x, b.max.x - cx), std::max(cz - b.min.z, b.max.z - cz));
+    const float reachX = std::max(cx - b.min.x, b.max.x - cx);
+    const float reachZ = std::max(cz - b.min.z, b.max.z - cz);
     int chosen = kWide;
     for (int k = 0; k < kGrids; ++k) {
-      if (reach <= _levels[k].cell * kFit) {
+      if (reachX <= _levels[k].cellX * kFit && reachZ <= _levels[k].cellZ * kFit) {
         chosen = k;
         break;
       }
     }
     Level& level = _levels[chosen];
     _levelOf[i] = static_cast<uint8_t>(chosen);
-    level.overhang = std::max(level.overhang, reach);
+    level.overhangX = std::max(level.overhangX, reachX);
+    level.overhangZ = std::max(level.overhangZ, reachZ);
     ++level.count;
   }
   uint32_t buckets = 0;
   for (Level& level : _levels) {
     // A little extra so rounding in the searches' arithmetic never loses a box at the edge.
-    level.overhang = level.overhang * 1.0001f + 1e-5f;
+    level.overhangX = level.overhangX * 1.0001f + 1e-5f;
+    level.overhangZ = level.overhangZ * 1.0001f + 1e-5f;
     // About two buckets per entry keeps hash collisions between cells rare; the wide boxes share one.
     const size_t count =
-        level.everywhere ? 1 : std::bit_ceil(std::max<size_t>(64, static_cast<size_t>(level.count) * 2));
+        level.everywhere
+            ? 1
+            : std::bit_ceil(std::max<size_t>(8u << kRunBits, static_cast<size_t>(level.count) * 2));
     level.bucketMask = static_cast<uint32_t>(count - 1);
     level.bucketBase = buckets;
     buckets += static_cast<uint32_t>(count);
@@ -70,9 +82,9 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::ve
   _bucketStart.assign(buckets + 1, 0u);
   for (uint32_t i = 0; i < n; ++i) {
     const Level& level = _levels[_levelOf[i]];
-    const uint32_t bucket =
-        level.everywhere ? 0u
-                         : Bucket(level, CellOf(level, CentreX(boxes[i])), CellOf(level, CentreZ(boxes[i])));
+    const uint32_t bucket = level.everywhere ? 0u
+                                             : Bucket(level, CellOf(level.inverseX, CentreX(boxes[i])),
+                                                      CellOf(level.inverseZ, CentreZ(boxes[i])));
     _bucketOf[i] = level.bucketBase + bucket;
     ++_bucketStart[_bucketOf[i] + 1];
   }

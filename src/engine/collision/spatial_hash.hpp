@@ -1,15 +1,16 @@
 #pragma once
-// The broad phase of collision: uniform grids of square cells over the ground plane (x, z), hashed
-// into flat tables, over the world boxes of the colliders. A search reads only the cells near its
+// The broad phase of collision: uniform grids of cells over the ground plane (x, z), hashed into
+// flat tables, over the world boxes of the colliders. A search reads only the cells near its
 // region, so its cost grows with what is near, not with everything in the level.
 //
 // Levels are mostly flat, so a cell is a column: height is left to the box test. Each entry is
-// filed once, in the cell of its box's centre, on the finest of four grids (cell sizes 1, 4, 16 and
-// 64 times the base size) whose cells are at least twice as wide as the box; a search widens its
-// region by the widest overhang of each grid. Boxes wider than the coarsest grid allows are
-// searched every time. Neighbouring cells along x sit side by side in memory, so a search reads a
-// few contiguous runs, one array per coordinate, several entries at once where the compiler allows.
-// Rebuilt whole every time: linear time, no allocation once the buffers have grown.
+// filed once, in the cell of its box's centre, on the finest of four grids (cells 1, 4, 16 and 64
+// times the base size) whose cells are at least twice as big as the box along x and along z; a
+// search widens its region by the widest overhang of each grid. Boxes too big for the coarsest
+// grid are searched every time. Neighbouring cells along x sit side by side in memory, so a search
+// reads one contiguous run per row of cells, one array per coordinate, several entries at once
+// where the compiler allows; cells are narrower along x than along z, which costs nothing there
+// and scans less. Rebuilt whole every time: linear time, no allocation once the buffers have grown.
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +42,7 @@ class SpatialHash {
   };
 
   // Files the entries: boxes[i] around each shape, hulls[i] as above (same size). cellSize (the
-  // finest cells' edge, world units) must be > 0; everything must be finite. Searches report
+  // finest cells' depth along z, world units) must be > 0; everything must be finite. Searches report
   // entries by their position in the hash's own order, which keeps neighbours together: position p
   // is entry order()[p]. Callers that keep their per-entry data in that order read it from
   // contiguous memory too.
@@ -49,7 +50,7 @@ class SpatialHash {
   const std::vector<uint32_t>& order() const { return _order; }
 
   size_t size() const { return _order.size(); }
-  float cellSize() const { return _levels[0].cell; }
+  float cellSize() const { return _levels[0].cellZ; }
 
   // What a search found: positions, each once, in an order fixed by the entries and the search.
   // Valid until the next search or build.
@@ -83,15 +84,18 @@ class SpatialHash {
 
  private:
   // Cells along x taken together under one hash, in consecutive buckets.
-  static constexpr int kRunBits = 4;
+  static constexpr int kRunBits = 5;
   static constexpr int kMaxRanges = 64;
   // Slots a level's arrays hold past its last entry, so that four can always be read at once.
   static constexpr uint32_t kPadding = 4;
 
   struct Level {
-    float cell = 4.0f;
-    float inverseCell = 0.25f;
-    float overhang = 0.0f;    // how far a box may reach past the centre of its cell's box, in x or z
+    float cellX = 2.0f;  // width (x) and depth (z) of a cell
+    float cellZ = 8.0f;
+    float inverseX = 0.5f;
+    float inverseZ = 0.125f;
+    float overhangX = 0.0f;  // how far a box may reach past its centre, in x and in z
+    float overhangZ = 0.0f;
     bool everywhere = false;  // the boxes too wide for any grid: every search reads them all
     uint32_t bucketMask = 0;
     uint32_t bucketBase = 0;  // the level's first bucket in _bucketStart
@@ -122,10 +126,10 @@ class SpatialHash {
   }
   // Far-away coordinates are clamped to a bounded cell index, so the arithmetic never overflows;
   // clamping keeps order, so searches stay correct.
-  static int CellOf(const Level& level, float v) {
+  static int CellOf(float inverseCell, float v) {
     constexpr float kLimit = 268435456.0f;  // 2^28 cells each way
     // max first: it turns a NaN into the low limit.
-    const float f = std::min(kLimit, std::max(-kLimit, v * level.inverseCell));
+    const float f = std::min(kLimit, std::max(-kLimit, v * inverseCell));
     // Rounding down without std::floor (a library call where the processor lacks an instruction):
     // shifted to be positive, in double precision, where the shift loses nothing, then truncated.
     return static_cast<int>(static_cast<double>(f) + 268435456.0) - 268435456;
@@ -290,11 +294,10 @@ uint32_t SpatialHash::SearchLevel(const Level& level, const collision::Aabb& reg
                                   uint32_t count) {
   if (level.count == 0) return count;
   if (level.everywhere) return ScanSlots(level.first, level.first + level.count, test, count);
-  const float reach = level.overhang;
-  const int x0 = CellOf(level, region.min.x - reach);
-  const int x1 = CellOf(level, region.max.x + reach);
-  const int z0 = CellOf(level, region.min.z - reach);
-  const int z1 = CellOf(level, region.max.z + reach);
+  const int x0 = CellOf(level.inverseX, region.min.x - level.overhangX);
+  const int x1 = CellOf(level.inverseX, region.max.x + level.overhangX);
+  const int z0 = CellOf(level.inverseZ, region.min.z - level.overhangZ);
+  const int z1 = CellOf(level.inverseZ, region.max.z + level.overhangZ);
   const uint64_t cells = static_cast<uint64_t>(x1 - x0 + 1) * static_cast<uint64_t>(z1 - z0 + 1);
   const uint64_t runs =
       static_cast<uint64_t>(z1 - z0 + 1) * static_cast<uint64_t>(((x1 - x0) >> kRunBits) + 2);
@@ -373,7 +376,7 @@ void SpatialHash::ForEachAlongRay(const glm::vec3& origin, const glm::vec3& dire
     t1 = std::min(t1, b);
     if (t0 > t1) return;
   }
-  const float stretch = _levels[0].cell;
+  const float stretch = _levels[0].cellZ;
   if ((t1 - t0) / stretch > static_cast<float>(total / 8 + 64)) {
     // A long ray through a vast, sparse world: every entry once is cheaper than the walk.
     for (uint32_t p = 0; p < total; ++p) visit(p);
