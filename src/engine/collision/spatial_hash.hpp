@@ -42,10 +42,10 @@ class SpatialHash {
   };
 
   // Files the entries: boxes[i] around each shape, hulls[i] as above (same size). cellSize (the
-  // finest cells' depth along z, world units) must be > 0; everything must be finite. Searches report
-  // entries by their position in the hash's own order, which keeps neighbours together: position p
-  // is entry order()[p]. Callers that keep their per-entry data in that order read it from
-  // contiguous memory too.
+  // finest cells' depth along z, world units) must be > 0; everything must be finite. Searches
+  // report entries by their position in the hash's own order, which keeps neighbours together:
+  // position p is entry order()[p]. Callers that keep their per-entry data in that order read it
+  // from contiguous memory too.
   void Build(const std::vector<collision::Aabb>& boxes, const std::vector<Hull>& hulls, float cellSize);
   const std::vector<uint32_t>& order() const { return _order; }
 
@@ -90,9 +90,9 @@ class SpatialHash {
   static constexpr uint32_t kPadding = 4;
 
   struct Level {
-    float cellX = 2.0f;  // width (x) and depth (z) of a cell
+    float cellX = 4.0f;  // width (x) and depth (z) of a cell
     float cellZ = 8.0f;
-    float inverseX = 0.5f;
+    float inverseX = 0.25f;
     float inverseZ = 0.125f;
     float overhangX = 0.0f;  // how far a box may reach past its centre, in x and in z
     float overhangZ = 0.0f;
@@ -154,7 +154,7 @@ class SpatialHash {
     return Floats{f, f, f, f};
   }
   static Floats Clamp(Floats v, Floats lo, Floats hi) {
-#ifdef __SSE__
+#ifdef __SSE2__
     return _mm_min_ps(_mm_max_ps(v, lo), hi);  // one instruction each, where a select takes four
 #else
     v = v < lo ? lo : v;
