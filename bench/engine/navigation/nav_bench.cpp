@@ -125,15 +125,23 @@ void BM_Agents1000(benchmark::State& state) {
     agents.push_back(world.CreateAgent(pick(), settings));
     world.SetDestination(agents.back(), pick());
   }
+  int arrivals = 0;
   auto frame = [&] {
     for (const NavAgentHandle agent : agents) {
-      if (world.State(agent).arrived) world.SetDestination(agent, pick());
+      if (world.State(agent).arrived) {
+        world.SetDestination(agent, pick());
+        ++arrivals;
+      }
     }
     world.Update(1.0f / 60.0f);
   };
   // Let the first paths settle: measure the steady state, not the start-up rush.
   for (int i = 0; i < 300; ++i) frame();
+  arrivals = 0;
   for (auto _ : state) frame();
+  // Destinations reached per second of game time: steering that cost less by walking worse shows here.
+  state.counters["arrivals_per_s"] =
+      static_cast<double>(arrivals) * 60.0 / static_cast<double>(state.iterations());
   int moving = 0;
   for (const NavAgentHandle agent : agents) moving += glm::length(world.State(agent).velocity) > 0.1f ? 1 : 0;
   state.counters["moving"] = moving;
