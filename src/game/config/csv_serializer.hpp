@@ -190,7 +190,16 @@ std::optional<std::vector<T>> CsvSerializer::Deserialize(std::string_view addres
     }
     T& row = rows.emplace_back();  // the type's defaults for the columns the table lacks
     const std::string_view* const cell = cells.data();
-    for (const auto& column : plan.texts) row.*column.member = CsvCells::Trim(cell[column.index]);
+    for (const auto& column : plan.texts) {
+      // Fields mostly start empty, and appending to an empty string skips the general replace.
+      std::string& field = row.*column.member;
+      const std::string_view value = CsvCells::Trim(cell[column.index]);
+      if (field.empty()) {
+        field.append(value.data(), value.size());
+      } else {
+        field.assign(value.data(), value.size());
+      }
+    }
     for (const auto& column : plan.flags) row.*column.member = CsvCells::ParseBool(cell[column.index]);
     // Cells are read as if from left to right: the leftmost number that does not parse fails the
     // table, after the warnings of the columns left of it. Converting the rest of the row first
