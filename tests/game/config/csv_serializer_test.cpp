@@ -197,6 +197,29 @@ TEST_F(CsvSerializerTest, ImportErrorNamesTheFirstCellAsRowIdAndStopsReading) {
   EXPECT_EQ(report.problems[0].address, ADDRESS);
 }
 
+// A text field with a default of its own is replaced by its cell, never added to.
+TEST_F(CsvSerializerTest, TextCellReplacesTheFieldsDefault) {
+  class NamedRow final : public IConfigTableEntry {
+   public:
+    static constexpr auto Columns() {
+      return std::tuple{CsvColumn{"id", &NamedRow::_id}, CsvColumn{"name", &NamedRow::_name}};
+    }
+    const std::string& Id() const override { return _id; }
+    const std::string& Name() const { return _name; }
+
+   private:
+    std::string _id;
+    std::string _name = "unnamed";
+  };
+  TextAssets::Register(ADDRESS, "id,name\na,Rock\nb,\nc,a name longer than any short string");
+  const auto rows = CsvSerializer::Deserialize<NamedRow>(ADDRESS);
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(rows->size(), 3u);
+  EXPECT_EQ((*rows)[0].Name(), "Rock");
+  EXPECT_EQ((*rows)[1].Name(), "");
+  EXPECT_EQ((*rows)[2].Name(), "a name longer than any short string");
+}
+
 // Cells read as if from left to right: the leftmost bad number fails the table, whatever kind of
 // field it has, after the warnings of the columns left of it and none of those right of it.
 TEST_F(CsvSerializerTest, LeftmostBadNumberFailsAfterTheWarningsLeftOfIt) {
