@@ -34,6 +34,15 @@ SpatialHash::Hull HullOf(const collision::WorldShape& shape) {
   return SpatialHash::Hull{shape.a, shape.b, shape.radius};
 }
 
+// A ball that reaches the ball inside a box (as wide as its smallest side) touches the box: most
+// boxes a ball query meets are settled by that, without turning the ball into the box's frame.
+bool BallTouchesBox(const glm::vec3& center, float radius, const collision::WorldShape& box) {
+  const glm::vec3 d = center - box.a;
+  const float inner = radius + std::min(box.b.x, std::min(box.b.y, box.b.z));
+  if (glm::dot(d, d) <= inner * inner) return true;
+  return collision::SphereOverlaps(center, radius, box);
+}
+
 }  // namespace
 
 Physics::Physics() {
@@ -388,9 +397,7 @@ int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layer
   for (const uint32_t j : candidates) {
     const Proxy& p = _proxies[j];
     if (((layerMask >> p.layer) & 1u) == 0 || (p.trigger && !hitTriggers)) continue;
-    if (p.shape.kind == collision::ShapeKind::Box && !collision::SphereOverlaps(center, radius, p.shape)) {
-      continue;
-    }
+    if (p.shape.kind == collision::ShapeKind::Box && !BallTouchesBox(center, radius, p.shape)) continue;
     MarkFound(p.rank);
     ++count;
   }
