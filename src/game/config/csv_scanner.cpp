@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BURROW_CSV_AVX2 1
+#include <immintrin.h>
+#endif
 
 namespace burrow {
 namespace {
@@ -54,6 +58,37 @@ void MarkBlock(const char* block, uint64_t& commas, uint64_t& quotes, uint64_t& 
 #endif
 }
 
+#if defined(BURROW_CSV_AVX2)
+// The same masks with 32-byte compares, on processors that have them: builds target the plain
+// x86-64 baseline, so this is chosen at run time.
+[[gnu::target("avx2")]] void MarkBlockAvx2(const char* block, uint64_t& commas, uint64_t& quotes,
+                                           uint64_t& feeds) {
+  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block));
+  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32));
+  const __m256i comma = _mm256_set1_epi8(',');
+  const __m256i quote = _mm256_set1_epi8('"');
+  const __m256i feed = _mm256_set1_epi8('\n');
+  commas = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, comma))) |
+           (uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, comma)))} << 32);
+  quotes = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, quote))) |
+           (uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, quote)))} << 32);
+  feeds = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, feed))) |
+          (uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, feed)))} << 32);
+}
+#endif
+
+bool HasWideCompares() {
+#if defined(BURROW_CSV_AVX2)
+  static const bool has = [] {
+    __builtin_cpu_init();  // may run before the runtime's own start-up code
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+#else
+  return false;
+#endif
+}
+
 size_t CountLineFeeds(std::string_view text) {
   const char* const data = text.data();
   const size_t size = text.size();
@@ -87,13 +122,20 @@ uint64_t RangeMask(size_t block, size_t from, size_t to) {
 
 }  // namespace
 
-CsvScanner::CsvScanner(std::string_view text) : _text(text), _lineCount(1 + CountLineFeeds(text)) {}
+CsvScanner::CsvScanner(std::string_view text)
+    : _text(text), _lineCount(1 + CountLineFeeds(text)), _wideCompares(HasWideCompares()) {}
 
 const CsvScanner::Marks& CsvScanner::MarksOf(size_t block) {
   if (block != _markedBlock) {
     _markedBlock = block;
     const size_t start = block * BLOCK;
     if (_text.size() - start >= BLOCK) {
+#if defined(BURROW_CSV_AVX2)
+      if (_wideCompares) {
+        MarkBlockAvx2(_text.data() + start, _marks.commas, _marks.quotes, _marks.feeds);
+        return _marks;
+      }
+#endif
       MarkBlock(_text.data() + start, _marks.commas, _marks.quotes, _marks.feeds);
     } else {
       char tail[BLOCK] = {};  // zero bytes match nothing

@@ -57,6 +57,7 @@ class CsvScanner {
   size_t _lineCount = 1;
   size_t _position = 0;
   bool _done = false;
+  bool _wideCompares = false;  // the processor marks a block with two 32-byte compares per mask
   int _lineNumber = 0;
 };
 
