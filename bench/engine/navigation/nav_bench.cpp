@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -143,8 +144,23 @@ void BM_Agents1000(benchmark::State& state) {
   state.counters["arrivals_per_s"] =
       static_cast<double>(arrivals) * 60.0 / static_cast<double>(state.iterations());
   int moving = 0;
-  for (const NavAgentHandle agent : agents) moving += glm::length(world.State(agent).velocity) > 0.1f ? 1 : 0;
+  std::vector<glm::vec3> where;
+  for (const NavAgentHandle agent : agents) {
+    moving += glm::length(world.State(agent).velocity) > 0.1f ? 1 : 0;
+    where.push_back(world.State(agent).position);
+  }
   state.counters["moving"] = moving;
+  // Pairs standing deeper than a tenth of their radii in each other at the end: a crowd whose
+  // steering got cheaper by missing neighbours shows here.
+  int overlapping = 0;
+  const float apart = 2.0f * settings.radius * 0.9f;
+  for (size_t i = 0; i < where.size(); ++i) {
+    for (size_t j = i + 1; j < where.size(); ++j) {
+      const glm::vec3 d = where[i] - where[j];
+      overlapping += d.x * d.x + d.z * d.z < apart * apart && std::abs(d.y) < settings.height ? 1 : 0;
+    }
+  }
+  state.counters["overlapping_pairs"] = overlapping;
 }
 BENCHMARK(BM_Agents1000)
     ->Arg(static_cast<int>(AvoidanceQuality::None))
