@@ -291,16 +291,25 @@ TEST_F(NavWorldTest, CrowdsCrossWithoutWalkingIntoEachOther) {
         }
       }
       float closest = 1e9f;
+      float fastest = 0.0f, hardestChange = 0.0f;
+      std::vector<glm::vec3> velocities(agents.size(), glm::vec3(0.0f));
       // Crossing columns jostle: some are pushed the long way round, so they get time enough.
       for (int frame = 0; frame < 60 * 20; ++frame) {
         w.Update(kFrame);
         for (size_t i = 0; i < agents.size(); ++i) {
+          // Steering round the others never outruns the agent's speed or acceleration.
+          const glm::vec3 velocity = w.State(agents[i]).velocity;
+          fastest = std::max(fastest, Planar(velocity));
+          hardestChange = std::max(hardestChange, Planar(velocity - velocities[i]));
+          velocities[i] = velocity;
           for (size_t j = i + 1; j < agents.size(); ++j) {
             closest = std::min(closest, Planar(w.State(agents[i]).position - w.State(agents[j]).position));
           }
         }
       }
       EXPECT_GT(closest, 0.8f);  // two radii are 1.0
+      EXPECT_LE(fastest, s.speed + 0.01f);
+      EXPECT_LE(hardestChange, s.acceleration * kFrame + 0.01f);
       for (size_t i = 0; i < agents.size(); ++i) {
         EXPECT_TRUE(w.State(agents[i]).arrived) << "agent " << i;
         EXPECT_LT(Planar(w.State(agents[i]).position - goals[i]), 0.5f) << "agent " << i;
