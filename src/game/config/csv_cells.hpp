@@ -22,7 +22,11 @@ class CsvCells {
     while (end > begin && IsBlank(cell[end - 1])) --end;
     return cell.substr(begin, end - begin);
   }
-  static bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+  static bool IsBlank(char c) {
+    // Bits 9..13 and 32: one comparison rejects the usual cell start, a printable character.
+    const auto code = static_cast<unsigned char>(c);
+    return code <= ' ' && ((uint64_t{0x100003E00} >> code) & 1u) != 0;
+  }
 
   // True exactly when the trimmed cell is "TRUE"; anything else, empty included, is false.
   static bool ParseBool(std::string_view cell) { return Trim(cell) == "TRUE"; }

@@ -407,6 +407,15 @@ TEST(CsvCellsTest, ShortDecimalsReadAsTheNearestFloat) {
   }
 }
 
+TEST(CsvCellsTest, BlanksAreExactlySpaceTabLineFeedVerticalTabFormFeedAndCarriageReturn) {
+  const std::string blanks = " \t\n\v\f\r";
+  for (int code = 0; code < 256; ++code) {
+    const char c = static_cast<char>(code);
+    EXPECT_EQ(CsvCells::IsBlank(c), blanks.find(c) != std::string::npos) << code;
+  }
+  EXPECT_EQ(CsvCells::Trim("\v\f a b\t\r\n"), "a b");
+}
+
 // Integers of every length, signed, padded and broken, read exactly as a full parse reads them:
 // the value, or the format error, or the range error.
 TEST(CsvCellsTest, IntegersOfEveryLengthReadLikeAFullParse) {
