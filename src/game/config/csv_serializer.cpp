@@ -18,9 +18,13 @@ std::optional<std::string> LoadTableText(std::string_view address, CsvReport* re
     Report(report, CsvSeverity::Error, address, 0, 0, "GameConfig dataset not found " + std::string(address));
     return std::nullopt;
   }
+  return text;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
   // Spreadsheet tools like to start UTF-8 files with a byte order mark; it is not part of the
-  // first column's name.
-  if (text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
+  // first column's name. Skipped rather than erased, which would move the whole text.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   return text;
 }
 

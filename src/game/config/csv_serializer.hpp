@@ -26,8 +26,11 @@ namespace burrow {
 namespace csv_detail {
 
 // The table's text, or nothing after logging why ("GameConfig dataset url can't be null or
-// empty!", "GameConfig dataset not found <address>"). A leading UTF-8 byte order mark is dropped.
+// empty!", "GameConfig dataset not found <address>").
 std::optional<std::string> LoadTableText(std::string_view address, CsvReport* report);
+
+// The text after a leading UTF-8 byte order mark, if any.
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 // Every message of the reader goes through here: logged, and recorded when a report is given.
 void Report(CsvReport* report, CsvSeverity severity, std::string_view address, int line, int column,
@@ -169,7 +172,7 @@ std::optional<std::vector<T>> CsvSerializer::Deserialize(std::string_view addres
   const std::optional<std::string> text = csv_detail::LoadTableText(address, report);
   if (!text) return std::nullopt;
 
-  CsvScanner lines(*text);
+  CsvScanner lines(csv_detail::WithoutByteOrderMark(*text));
   std::string_view line;
   lines.NextLine(line);
   std::vector<std::string_view> header;
