@@ -317,7 +317,7 @@ TEST(CsvCellsTest, RowSplitMatchesTheQuoteAwareRegularExpression) {
   }
 }
 
-// The scanner marks the whole text in 64-byte blocks; lines of every length and position
+// The scanner marks the text in 64-byte blocks; lines of every length and position
 // relative to the block edges must split exactly like the regular expression.
 TEST(CsvScannerTest, SplitsEveryLineLikeTheRegularExpression) {
   std::mt19937 random(99);
