@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -57,6 +59,29 @@ void BM_CreateAndDestroyObject(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CreateAndDestroyObject);
+
+// A wave of objects gone in one frame (a level torn down, a crowd swallowed) among others that stay.
+void BM_DestroyManyInOneFrame(benchmark::State& state) {
+  Debug::SetConsoleEnabled(false);
+  const auto count = static_cast<int>(state.range(0));
+  Engine engine;
+  for (int i = 0; i < count; ++i) engine.scene().CreateGameObject("stays").AddComponent<Idle>();
+  std::vector<GameObject*> wave;
+  for (auto _ : state) {
+    state.PauseTiming();
+    wave.clear();
+    for (int i = 0; i < count; ++i) {
+      GameObject& go = engine.scene().CreateGameObject("goes");
+      go.AddComponent<Idle>();
+      wave.push_back(&go);
+    }
+    state.ResumeTiming();
+    for (GameObject* go : wave) engine.scene().Destroy(*go);
+    engine.scene().FlushDestroyed();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_DestroyManyInOneFrame)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace burrow

@@ -1,6 +1,7 @@
 #include "engine/scene/scene.hpp"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/log/debug.hpp"
 
@@ -164,9 +165,11 @@ void Scene::FlushDestroyed() {
     }
     auto objects = std::move(_destroyQueue);
     _destroyQueue.clear();
+    std::vector<Ref<GameObject>> doomed;
     for (auto& ref : objects) {
-      if (GameObject* object = ref.Get()) DestroyNow(*object);
+      if (GameObject* object = ref.Get()) RunDestroyCallbacks(*object, doomed);
     }
+    FreeDestroyed(doomed);
   }
 }
 
@@ -183,17 +186,25 @@ void Scene::DestroyComponentNow(Component& component) {
 }
 
 void Scene::DestroyNow(GameObject& root) {
+  std::vector<Ref<GameObject>> doomed;
+  RunDestroyCallbacks(root, doomed);
+  FreeDestroyed(doomed);
+}
+
+void Scene::RunDestroyCallbacks(GameObject& root, std::vector<Ref<GameObject>>& doomed) {
   // Children first, as the engines do: a parent's OnDestroy may still find its children's data.
-  std::vector<GameObject*> doomed;
+  std::vector<GameObject*> tree;
   auto collect = [&](auto&& self, GameObject& object) -> void {
     object._destroying = true;
     for (Transform* child : object.transform().children()) self(self, child->gameObject());
-    doomed.push_back(&object);
+    tree.push_back(&object);
   };
   collect(collect, root);
-  std::vector<Ref<GameObject>> doomedRefs(doomed.begin(), doomed.end());
+  const size_t first = doomed.size();
+  doomed.insert(doomed.end(), tree.begin(), tree.end());
+  const std::span<Ref<GameObject>> refs(doomed.begin() + static_cast<std::ptrdiff_t>(first), doomed.end());
 
-  for (auto& ref : doomedRefs) {
+  for (auto& ref : refs) {
     GameObject* object = ref.Get();
     if (object == nullptr) continue;
     for (size_t i = 0; i < object->_components.size(); ++i) {
@@ -201,7 +212,7 @@ void Scene::DestroyNow(GameObject& root) {
       if (behaviour != nullptr && !behaviour->_destroyed) SetLive(*behaviour, false);
     }
   }
-  for (auto& ref : doomedRefs) {
+  for (auto& ref : refs) {
     GameObject* object = ref.Get();
     if (object == nullptr) continue;
     for (size_t i = 0; i < object->_components.size(); ++i) {
@@ -212,7 +223,6 @@ void Scene::DestroyNow(GameObject& root) {
       if (behaviour->_awoken) behaviour->OnDestroy();
     }
   }
-  SortIfNeeded();
 
   GameObject* alive = Ref<GameObject>(&root).Get();
   if (alive == nullptr) return;
@@ -221,8 +231,15 @@ void Scene::DestroyNow(GameObject& root) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &alive->transform()), siblings.end());
     alive->transform()._parent = nullptr;
   }
+}
+
+void Scene::FreeDestroyed(std::vector<Ref<GameObject>>& doomed) {
+  // One sweep of the behaviour list for the whole batch (destroyed behaviours stay allocated until
+  // here, so the list never points at freed memory): freeing a thousand objects in one frame costs
+  // one pass, not a thousand.
+  SortIfNeeded();
   std::erase_if(_pendingWake, [](const Ref<Behaviour>& r) { return !r || r->_destroyed; });
-  for (auto& ref : doomedRefs) {
+  for (auto& ref : doomed) {
     GameObject* object = ref.Get();
     if (object == nullptr) continue;
     // Detach children so the tree never points at freed memory while we free bottom-up.
@@ -234,6 +251,7 @@ void Scene::DestroyNow(GameObject& root) {
     }
     _objects.pop_back();
   }
+  doomed.clear();
 }
 
 void Scene::SendApplicationQuit() {
@@ -256,9 +274,11 @@ void Scene::DestroyAll() {
     if (object->transform().parent() == nullptr) roots.emplace_back(object.get());
   }
   // Newest root first: the objects created first are the ones later objects lean on.
+  std::vector<Ref<GameObject>> doomed;
   for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-    if (GameObject* object = it->Get()) DestroyNow(*object);
+    if (GameObject* object = it->Get()) RunDestroyCallbacks(*object, doomed);
   }
+  FreeDestroyed(doomed);
   _destroyQueue.clear();
   _componentDestroyQueue.clear();
 }

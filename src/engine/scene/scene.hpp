@@ -86,6 +86,10 @@ class Scene {
   template <typename Fn>
   void ForEachLive(Fn&& fn);
   void DestroyNow(GameObject& object);
+  // Destruction in two halves, so a batch of objects is swept from the behaviour list once:
+  // OnDisable / OnDestroy for a tree (its objects are appended to `doomed`), then the memory.
+  void RunDestroyCallbacks(GameObject& root, std::vector<Ref<GameObject>>& doomed);
+  void FreeDestroyed(std::vector<Ref<GameObject>>& doomed);
   void DestroyComponentNow(Component& component);
 
   std::string _name;

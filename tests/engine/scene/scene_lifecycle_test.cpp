@@ -125,6 +125,45 @@ TEST(SceneLifecycleTest, QuitAndTeardownReachTheNewestObjectsFirst) {
                                                "c.OnDestroy", "2.OnDestroy", "1.OnDisable", "1.OnDestroy"}));
 }
 
+// Destroys another object on the spot from its own OnDestroy.
+class TakesAlong : public Behaviour {
+ public:
+  Ref<GameObject> other;
+  void OnDestroy() override {
+    if (GameObject* victim = other.Get()) gameObject().scene().DestroyImmediate(*victim);
+  }
+};
+
+// A frame's destructions run as one batch: an object queued with its parent, or destroyed on the
+// spot by a batch-mate, still gets its callbacks once and its memory back.
+TEST(SceneLifecycleTest, ABatchOfDestructionsRunsEachCallbackOnceAndFreesEverything) {
+  std::vector<std::string> journal;
+  Scene scene;
+  GameObject& parent = scene.CreateGameObject("p");
+  parent.AddComponent<Recorder>(journal, "p");
+  GameObject& child = scene.CreateGameObject("c", &parent.transform());
+  child.AddComponent<Recorder>(journal, "c");
+  GameObject& dragger = scene.CreateGameObject("d");
+  GameObject& dragged = scene.CreateGameObject("x");
+  dragged.AddComponent<Recorder>(journal, "x");
+  dragger.AddComponent<TakesAlong>().other = &dragged;
+  scene.CreateGameObject("stays").AddComponent<Recorder>(journal, "s");
+  journal.clear();
+
+  scene.Destroy(child);
+  scene.Destroy(parent);
+  scene.Destroy(dragger);
+  scene.Destroy(dragged);
+  scene.FlushDestroyed();
+  EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy", "p.OnDisable", "p.OnDestroy",
+                                               "x.OnDisable", "x.OnDestroy"}));
+  EXPECT_EQ(scene.objectCount(), 1u);
+  journal.clear();
+  scene.RunStart();
+  scene.RunUpdate();
+  EXPECT_EQ(journal, (std::vector<std::string>{"s.Start", "s.Update"}));
+}
+
 TEST(SceneLifecycleTest, RefDoesNotFindANewObjectInAReusedSlot) {
   Scene scene;
   GameObject& first = scene.CreateGameObject("first");
