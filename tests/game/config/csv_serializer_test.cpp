@@ -372,6 +372,21 @@ TEST(CsvScannerTest, WideLinesSplitLikeTheRegularExpression) {
   }
 }
 
+// Counting runs in stretches of thousands of bytes; texts far longer than one stretch, of every
+// length around its edges, count every line feed.
+TEST(CsvScannerTest, LongTextsCountEveryLine) {
+  std::mt19937 random(3);
+  for (const size_t length : {size_t{8159}, size_t{8160}, size_t{8161}, size_t{16320}, size_t{100003}}) {
+    std::string text(length, 'a');
+    for (char& c : text) c = random() % 5 == 0 ? '\n' : 'a';
+    CsvScanner scanner(text);
+    EXPECT_EQ(scanner.LineCount(), static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1)
+        << length;
+  }
+  const std::string feeds(70000, '\n');  // every byte: counters must not wrap
+  EXPECT_EQ(CsvScanner(feeds).LineCount(), feeds.size() + 1);
+}
+
 TEST(CsvScannerTest, LinesSplitAtEveryLineFeedOnly) {
   const auto lines = [](std::string_view text) {
     std::vector<std::string> out;
