@@ -21,6 +21,7 @@
 #include "engine/log/debug.hpp"
 #include "game/saves/file_storage.hpp"
 #include "game/saves/save_system.hpp"
+#include "game/saves/write_behind_storage.hpp"
 
 namespace burrow {
 namespace {
@@ -81,6 +82,17 @@ void BM_SaveThroughFileStorage(benchmark::State& state) {
   for (auto _ : state) saves.Serialize("enemy_spawner", "forest_03", record);
 }
 BENCHMARK(BM_SaveThroughFileStorage)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// What the level pays on its own thread per save: the file is written behind the frame (many
+// saves of one key while a write is under way become one write of the newest).
+void BM_SaveThroughWriteBehindStorage(benchmark::State& state) {
+  SaveSystem saves(
+      std::make_unique<WriteBehindStorage>(std::make_unique<FileStorage>(BenchFolder().path / "behind")),
+      false);
+  const BenchSaveData record;
+  for (auto _ : state) saves.Serialize("enemy_spawner", "forest_03", record);
+}
+BENCHMARK(BM_SaveThroughWriteBehindStorage)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The same bytes: write a temporary file, close it, rename it over the record.
 void PlainWrite(const std::filesystem::path& folder, bool durable) {

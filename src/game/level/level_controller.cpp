@@ -16,6 +16,7 @@
 #include "game/economy/upgrades_system.hpp"
 #include "game/saves/file_storage.hpp"
 #include "game/saves/save_system.hpp"
+#include "game/saves/write_behind_storage.hpp"
 #include "game/time/time_controller.hpp"
 #include "game/time/time_system.hpp"
 
@@ -62,7 +63,10 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   // Systems, in the game's order (this is also the order of every lifecycle pass and of the frame
   // dispatch).
   // 1
-  context->Add(std::make_unique<SaveSystem>(std::make_unique<FileStorage>(savePath), _logSaves));
+  // Records are written behind the frame: a durable write can take milliseconds on phone flash,
+  // and the vault changes many times a second while a price is being paid.
+  context->Add(std::make_unique<SaveSystem>(
+      std::make_unique<WriteBehindStorage>(std::make_unique<FileStorage>(savePath)), _logSaves));
   // 2
   if (TimeController* timeController = _timeController.Get()) {
     context->Add(std::make_unique<TimeSystem>(*timeController));
