@@ -3,6 +3,7 @@
 #include "app/shell/desktop_shell.hpp"
 #include "app/shell/level_ground.hpp"
 #include "engine/camera/screen.hpp"
+#include "engine/input/player_input.hpp"
 
 namespace burrow {
 namespace {
@@ -22,6 +23,8 @@ WindowSession::WindowSession(DesktopShell& shell, const LevelPlan& level)
       &_engine.AddService<FrameRenderer>(shell.window(), shell.renderer(), shell.imgui(), _router, _joystick);
   _renderer->SetGround(LevelGroundBuilder::Build(level.file));
   _renderer->AttachTo(_engine);
+  // The game reads the player's stick through the engine; its frames begin there too.
+  PlayerInput::Get(_engine).Attach(_joystick);
 }
 
 bool WindowSession::Start() {
@@ -33,7 +36,6 @@ bool WindowSession::HandleInput() {
   _canvasFocus.Follow(_engine.scene(), _router);
   if (_input.Poll(_shell->window()) || _engine.hasQuit()) return false;
   _input.UpdateKeys();
-  _joystick.BeginFrame();
   FollowWindowSize(_shell->window());
   return true;
 }
