@@ -11,39 +11,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <random>
 #include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "allocation_counter.hpp"
 #include "engine/collision/box_collider.hpp"
 #include "engine/collision/capsule_collider.hpp"
 #include "engine/collision/physics.hpp"
 #include "engine/collision/sphere_collider.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/log/debug.hpp"
-
-// Counts heap allocations, so a steady-state step and a batch of queries can be shown to
-// allocate nothing. (GCC cannot see that this new and delete pair up, and says so.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long long> gAllocations{0};
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace burrow {
 namespace {
@@ -136,13 +118,13 @@ void BM_FixedStep_5000Moving_200Triggers(benchmark::State& state) {
     world.physics->OnFixedStep(*world.engine);
   }
   ContactCounter::messages = 0;
-  const long long before = gAllocations.load();
+  const long long before = AllocationCount();
   for (auto _ : state) {
     world.Move();
     world.physics->OnFixedStep(*world.engine);
   }
   const auto steps = static_cast<double>(state.iterations());
-  state.counters["allocs/step"] = static_cast<double>(gAllocations.load() - before) / steps;
+  state.counters["allocs/step"] = static_cast<double>(AllocationCount() - before) / steps;
   state.counters["contacts"] = static_cast<double>(world.physics->contactCount());
   state.counters["messages/step"] = static_cast<double>(ContactCounter::messages) / steps;
 }
@@ -166,10 +148,10 @@ void BM_OverlapSphere_1000Queries_Radius6(benchmark::State& state) {
       world.physics->SyncTransforms();
       state.ResumeTiming();
     }
-    const long long before = gAllocations.load();
+    const long long before = AllocationCount();
     for (const glm::vec3& c : centres)
       total += world.physics->OverlapSphere(c, 6.0f, Physics::kAllLayers, found);
-    allocations += gAllocations.load() - before;
+    allocations += AllocationCount() - before;
     benchmark::DoNotOptimize(found.data());
   }
   const auto queries = static_cast<double>(state.iterations()) * kQueries;

@@ -1,1 +1,1 @@
-set(EXTRA_DEPS burrow_engine_log)
+set(EXTRA_DEPS burrow_engine_log burrow_allocation_counter)

@@ -5,26 +5,9 @@
 
 #include <vector>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/log/debug.hpp"
-
-// Counts heap allocations, so the steady-state frame can be shown to allocate nothing.
-static std::atomic<long long> gAllocations{0};
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace burrow {
 namespace {
@@ -40,11 +23,11 @@ void BM_FrameOfIdleBehaviours(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) engine.scene().CreateGameObject("idle").AddComponent<Idle>();
   engine.Tick(1.0f / 60.0f);  // everything has started
-  const long long before = gAllocations.load();
+  const long long before = AllocationCount();
   for (auto _ : state) engine.Tick(1.0f / 60.0f);
   state.SetItemsProcessed(state.iterations() * count);
   state.counters["allocs/frame"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameOfIdleBehaviours)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

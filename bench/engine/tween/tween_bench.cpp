@@ -3,57 +3,13 @@
 // (expected: 0 once the tweens run).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/log/debug.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tweens.hpp"
-
-namespace {
-std::atomic<long> gAllocations{0};
-// Called through a pointer the compiler cannot see into, so it does not pair our free with new.
-void (*volatile gFree)(void*) = std::free;
-}  // namespace
-
-// Every replaceable form but the aligned ones (which keep their own matching pair), so whatever is
-// allocated here is also freed here.
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return ::operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return ::operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-  gFree(p);
-}
-void operator delete[](void* p) noexcept {
-  gFree(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  gFree(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  gFree(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-  gFree(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-  gFree(p);
-}
 
 namespace burrow {
 namespace {
@@ -85,9 +41,9 @@ void AddMoveTweens(Engine& engine, int count, bool withBehaviour) {
 template <typename Frame>
 void Measure(benchmark::State& state, Frame&& frame) {
   for (int i = 0; i < 3; ++i) frame();  // warm-up: every tween started, buffers at their size
-  const long before = gAllocations.load();
+  const long long before = AllocationCount();
   for (auto _ : state) frame();
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(gAllocations.load() - before) /
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(AllocationCount() - before) /
                                                           static_cast<double>(state.iterations()));
 }
 

@@ -1,37 +1,16 @@
 // Cost of one value change reaching its observers, the path every HUD counter and stat takes.
-// Reports allocations per notification (counted by a global operator new in this binary only): the
+// Reports allocations per notification (every heap allocation of this binary is counted): the
 // steady state should not allocate at all.
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.hpp"
 #include "game/mvvm/observable_dictionary.hpp"
 #include "game/mvvm/observable_value.hpp"
 #include "game/mvvm/signal.hpp"
-
-namespace {
-
-std::atomic<size_t> g_allocations{0};
-
-}  // namespace
-
-// Out of line, so the compiler does not pair these with the standard ones when inlining.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace burrow {
 namespace {
@@ -41,8 +20,8 @@ struct Counter {
   void OnValue(const int& value) { last = value; }
 };
 
-void ReportAllocations(benchmark::State& state, size_t before) {
-  const size_t allocations = g_allocations.load(std::memory_order_relaxed) - before;
+void ReportAllocations(benchmark::State& state, long long before) {
+  const long long allocations = AllocationCount() - before;
   state.counters["allocs/notify"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
   state.counters["observers"] = static_cast<double>(state.range(0));
@@ -56,7 +35,7 @@ void BM_ObservableValueNotify(benchmark::State& state) {
     value.Observe(Callback<void(const int&)>::Bind<&Counter::OnValue>(&counter));
   int next = 0;
   value.Setup(++next);  // warm up
-  const size_t before = g_allocations.load(std::memory_order_relaxed);
+  const long long before = AllocationCount();
   for (auto _ : state) {
     value.Setup(++next);
     benchmark::DoNotOptimize(counters.back().last);
@@ -86,7 +65,7 @@ void BM_ObservableValueNotifyWithChurn(benchmark::State& state) {
     value.Observe(Callback<void(const int&)>::Bind<&Counter::OnValue>(&counter));
   int next = 0;
   value.Setup(++next);
-  const size_t before = g_allocations.load(std::memory_order_relaxed);
+  const long long before = AllocationCount();
   for (auto _ : state) {
     value.Setup(++next);
     benchmark::DoNotOptimize(counters.back().last);
@@ -101,7 +80,7 @@ void BM_SignalNotify(benchmark::State& state) {
   Signal<int> signal;
   for (Counter& counter : counters)
     signal.Observe(Callback<void(const int&)>::Bind<&Counter::OnValue>(&counter));
-  const size_t before = g_allocations.load(std::memory_order_relaxed);
+  const long long before = AllocationCount();
   int next = 0;
   for (auto _ : state) {
     signal.Notify(++next);
@@ -127,7 +106,7 @@ void BM_ObservableDictionarySet(benchmark::State& state) {
   }
   int next = 0;
   amounts.Set(3, ++next);
-  const size_t before = g_allocations.load(std::memory_order_relaxed);
+  const long long before = AllocationCount();
   for (auto _ : state) {
     amounts.Set(3, ++next);
     benchmark::DoNotOptimize(counters.back().last);

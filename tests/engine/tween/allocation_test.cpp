@@ -1,52 +1,8 @@
 // Playing tweens must not allocate once they run: this binary counts every global operator new.
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
+#include "allocation_counter.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "tween_fixture.hpp"
-
-namespace {
-std::atomic<long> gAllocations{0};
-// Called through a pointer the compiler cannot see into, so it does not pair our free with new.
-void (*volatile gFree)(void*) = std::free;
-}  // namespace
-
-// Every replaceable form but the aligned ones (which keep their own matching pair), so whatever is
-// allocated here is also freed here.
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return ::operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return ::operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-  gFree(p);
-}
-void operator delete[](void* p) noexcept {
-  gFree(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  gFree(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  gFree(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-  gFree(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-  gFree(p);
-}
 
 namespace burrow {
 namespace {
@@ -75,9 +31,9 @@ TEST_F(TweenTest, RunningTweensAndSequencesStepWithoutAllocating) {
   }
   engine.Run(4, kStep);  // everything has started and looped at least once
 
-  const long before = gAllocations.load();
+  const long long before = AllocationCount();
   for (int frame = 0; frame < 200; ++frame) tweens.OnAfterUpdate(engine);
-  const long during = gAllocations.load() - before;
+  const long long during = AllocationCount() - before;
   EXPECT_EQ(during, 0);
   EXPECT_GT(updates, 64 * 200);
   EXPECT_GT(calls, 16 * 50);

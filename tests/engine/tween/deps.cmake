@@ -1,1 +1,1 @@
-set(EXTRA_DEPS burrow_engine_curves)
+set(EXTRA_DEPS burrow_engine_curves burrow_allocation_counter)
