@@ -11,7 +11,7 @@
 
 namespace burrow {
 
-LineRenderer::LineRenderer() : Renderer(RendererKind::Line) {}
+LineRenderer::LineRenderer() : RibbonRenderer(RendererKind::Line) {}
 
 void LineRenderer::setPositionCount(int count) {
   _positions.resize(static_cast<size_t>(std::max(0, count)), glm::vec3(0.0f));
@@ -50,15 +50,6 @@ glm::vec3 LineRenderer::WorldPosition(int index) const {
   return _useWorldSpace ? point : transform().TransformPoint(point);
 }
 
-float LineRenderer::WidthAt(float t) const {
-  return Mathf::Lerp(_startWidth, _endWidth, t) * _widthMultiplier;
-}
-
-Color LineRenderer::ColorAt(float t) const {
-  const float k = Mathf::Clamp01(t);
-  return _startColor + (_endColor - _startColor) * k;
-}
-
 Bounds LineRenderer::bounds() const {
   if (_positions.empty()) return Bounds{transform().position(), glm::vec3(0.0f)};
   glm::vec3 low(HUGE_VALF);
@@ -68,7 +59,7 @@ Bounds LineRenderer::bounds() const {
     low = glm::min(low, at);
     high = glm::max(high, at);
   }
-  const glm::vec3 half(std::max(std::abs(WidthAt(0.0f)), std::abs(WidthAt(1.0f))) * 0.5f);
+  const glm::vec3 half(HalfMaxWidth());
   return Bounds::FromMinMax(low - half, high + half);
 }
 

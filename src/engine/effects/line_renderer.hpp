@@ -8,12 +8,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/render/color.hpp"
-#include "engine/render/renderer.hpp"
+#include "engine/effects/ribbon_renderer.hpp"
 
 namespace burrow {
 
-class LineRenderer final : public Renderer {
+class LineRenderer final : public RibbonRenderer {
  public:
   LineRenderer();
 
@@ -37,20 +36,6 @@ class LineRenderer final : public Renderer {
   bool loop() const { return _loop; }
   void setLoop(bool loop) { _loop = loop; }
 
-  float startWidth() const { return _startWidth; }
-  float endWidth() const { return _endWidth; }
-  float widthMultiplier() const { return _widthMultiplier; }
-  void setStartWidth(float width) { _startWidth = width; }
-  void setEndWidth(float width) { _endWidth = width; }
-  void setWidthMultiplier(float multiplier) { _widthMultiplier = multiplier; }
-  const Color& startColor() const { return _startColor; }
-  const Color& endColor() const { return _endColor; }
-  void setStartColor(const Color& color) { _startColor = color; }
-  void setEndColor(const Color& color) { _endColor = color; }
-  // Width and colour at t along the line, 0 (first point) .. 1 (last).
-  float WidthAt(float t) const;
-  Color ColorAt(float t) const;
-
   Bounds bounds() const override;
 
  private:
@@ -59,11 +44,6 @@ class LineRenderer final : public Renderer {
   std::vector<glm::vec3> _positions;
   bool _useWorldSpace = true;
   bool _loop = false;
-  float _startWidth = 1.0f;
-  float _endWidth = 1.0f;
-  float _widthMultiplier = 1.0f;
-  Color _startColor = Colors::White;
-  Color _endColor = Colors::White;
   mutable bool _indexReported = false;
 };
 

@@ -12,7 +12,7 @@
 
 namespace burrow {
 
-TrailRenderer::TrailRenderer() : Renderer(RendererKind::Trail) {}
+TrailRenderer::TrailRenderer() : RibbonRenderer(RendererKind::Trail) {}
 
 void TrailRenderer::setTime(float seconds) {
   _time = seconds > 0.0f && std::isfinite(seconds) ? seconds : 0.0f;
@@ -20,15 +20,6 @@ void TrailRenderer::setTime(float seconds) {
 
 void TrailRenderer::setMinVertexDistance(float distance) {
   _minVertexDistance = distance > 0.0f && std::isfinite(distance) ? distance : 0.0f;
-}
-
-float TrailRenderer::WidthAt(float t) const {
-  return Mathf::Lerp(_startWidth, _endWidth, t) * _widthMultiplier;
-}
-
-Color TrailRenderer::ColorAt(float t) const {
-  const float k = Mathf::Clamp01(t);
-  return _startColor + (_endColor - _startColor) * k;
 }
 
 double TrailRenderer::Now() const {
@@ -78,7 +69,7 @@ Bounds TrailRenderer::bounds() const {
     low = glm::min(low, point.position);
     high = glm::max(high, point.position);
   }
-  const glm::vec3 half(std::max(std::abs(WidthAt(0.0f)), std::abs(WidthAt(1.0f))) * 0.5f);
+  const glm::vec3 half(HalfMaxWidth());
   return Bounds::FromMinMax(low - half, high + half);
 }
 

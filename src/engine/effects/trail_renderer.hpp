@@ -17,12 +17,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/render/color.hpp"
-#include "engine/render/renderer.hpp"
+#include "engine/effects/ribbon_renderer.hpp"
 
 namespace burrow {
 
-class TrailRenderer final : public Renderer {
+class TrailRenderer final : public RibbonRenderer {
  public:
   struct Point {
     glm::vec3 position{0.0f};  // world
@@ -39,20 +38,6 @@ class TrailRenderer final : public Renderer {
   // World units the object must move before a new point is recorded; not negative.
   float minVertexDistance() const { return _minVertexDistance; }
   void setMinVertexDistance(float distance);
-
-  float startWidth() const { return _startWidth; }
-  float endWidth() const { return _endWidth; }
-  float widthMultiplier() const { return _widthMultiplier; }
-  void setStartWidth(float width) { _startWidth = width; }
-  void setEndWidth(float width) { _endWidth = width; }
-  void setWidthMultiplier(float multiplier) { _widthMultiplier = multiplier; }
-  const Color& startColor() const { return _startColor; }
-  const Color& endColor() const { return _endColor; }
-  void setStartColor(const Color& color) { _startColor = color; }
-  void setEndColor(const Color& color) { _endColor = color; }
-  // Width and colour at t along the ribbon: 0 at the newest end, 1 at the oldest.
-  float WidthAt(float t) const;
-  Color ColorAt(float t) const;
 
   void Clear();
   // Adds a point now (at the current game time), whatever the distance.
@@ -75,11 +60,6 @@ class TrailRenderer final : public Renderer {
   float _time = 5.0f;
   bool _emitting = true;
   float _minVertexDistance = 0.1f;
-  float _startWidth = 1.0f;
-  float _endWidth = 1.0f;
-  float _widthMultiplier = 1.0f;
-  Color _startColor = Colors::White;
-  Color _endColor = Colors::White;
   std::deque<Point> _points;
   // Where the last point was laid, kept after it fades (cleared by Clear).
   std::optional<glm::vec3> _lastRecorded;
