@@ -12,14 +12,14 @@
 #include <type_traits>
 
 #include "game/mvvm/base_observable.hpp"
-#include "game/mvvm/binding_list.hpp"
+#include "game/mvvm/binding_owner.hpp"
 #include "game/mvvm/i_destructible_model.hpp"
 #include "game/mvvm/i_observable_value.hpp"
 
 namespace burrow {
 
 template <typename T>
-class ObservableModel : public BaseObservable<T>, public IDestructibleModel {
+class ObservableModel : public BaseObservable<T>, public IDestructibleModel, protected BindingOwner {
  public:
   using BaseObservable<T>::Observe;
   using BaseObservable<T>::RemoveObservation;
@@ -27,7 +27,7 @@ class ObservableModel : public BaseObservable<T>, public IDestructibleModel {
   // Undoes every subscription the model made (in the order made), drops every subscription to the
   // model, then runs OnDestroyImplementation().
   void Destroy() override {
-    _bindingsToDestroy.DestroyAll();
+    CleanupBindings();
     this->ClearObservers();
     OnDestroyImplementation();
   }
@@ -41,41 +41,17 @@ class ObservableModel : public BaseObservable<T>, public IDestructibleModel {
   // Whenever `child` notifies, this model notifies its own observers with itself.
   template <typename U>
   void RegisterChildObservable(IObservable<U>& child) {
-    _bindingsToDestroy.Keep(std::make_unique<ObservableBinding<U>>(
+    KeepBinding(std::make_unique<ObservableBinding<U>>(
         child, Callback<void(const U&)>::template Bind<&ObservableModel::OnChildNotified<U>>(this)));
   }
   void RegisterChildObservable(IObservable<>& child) {
-    _bindingsToDestroy.Keep(std::make_unique<ObservableBinding<>>(
+    KeepBinding(std::make_unique<ObservableBinding<>>(
         child, Callback<void()>::Bind<&ObservableModel::OnChildSignalled>(this)));
   }
 
-  template <typename U>
-  void Observe(IObservableValue<U>& observable,
-               const std::type_identity_t<Callback<void(const U&)>>& onUpdate,
-               bool updateImmediately = false) {
-    _bindingsToDestroy.Observe(observable, onUpdate, updateImmediately);
-  }
-  template <typename U>
-  void Observe(IObservable<U>& observable, const std::type_identity_t<Callback<void(const U&)>>& onUpdate,
-               bool updateImmediately = false) {
-    _bindingsToDestroy.Observe(observable, onUpdate, updateImmediately);
-  }
-  void Observe(IObservable<>& observable, const Callback<void()>& onNotify, bool updateImmediately = false) {
-    _bindingsToDestroy.Observe(observable, onNotify, updateImmediately);
-  }
-
-  template <typename A, typename B>
-  void ObserveAny(IObservableValue<A>& a, IObservableValue<B>& b,
-                  const std::type_identity_t<Callback<void(const A&, const B&)>>& onUpdate,
-                  bool updateImmediately = false) {
-    _bindingsToDestroy.ObserveAny(a, b, onUpdate, updateImmediately);
-  }
-  template <typename A, typename B, typename C>
-  void ObserveAny(IObservableValue<A>& a, IObservableValue<B>& b, IObservableValue<C>& c,
-                  const std::type_identity_t<Callback<void(const A&, const B&, const C&)>>& onUpdate,
-                  bool updateImmediately = false) {
-    _bindingsToDestroy.ObserveAny(a, b, c, onUpdate, updateImmediately);
-  }
+  // Subscriptions the model makes: kept, and undone by Destroy().
+  using BindingOwner::Observe;
+  using BindingOwner::ObserveAny;
 
   // Tells the observers this model changed.
   void NotifySelf() { this->NotifyObservers(Self()); }
@@ -93,7 +69,6 @@ class ObservableModel : public BaseObservable<T>, public IDestructibleModel {
     return *_self;
   }
 
-  BindingList _bindingsToDestroy;
   const T* _self = nullptr;
 };
 
