@@ -107,6 +107,13 @@ TweenNode* TweenStore::Live(TweenId id) {
   return node.alive && node.generation == id.generation ? &node : nullptr;
 }
 
+TweenNode* TweenStore::LiveRoot(TweenId id, std::string_view refusal) {
+  TweenNode* node = Live(id);
+  if (node == nullptr || node->parent == kNoNode) return node;
+  Debug::LogWarning(refusal);
+  return nullptr;
+}
+
 TweenNode* TweenStore::Configurable(TweenId id, std::string_view what) {
   TweenNode* node = Live(id);
   if (node == nullptr) return nullptr;
@@ -447,12 +454,8 @@ float TweenStore::Elapsed(TweenId id, bool includeLoops) {
 }
 
 void TweenStore::Kill(TweenId id, bool complete) {
-  TweenNode* node = Live(id);
+  TweenNode* node = LiveRoot(id, "Tween: Kill refused: the tween belongs to a sequence; kill the sequence");
   if (node == nullptr) return;
-  if (node->parent != kNoNode) {
-    Debug::LogWarning("Tween: Kill refused: the tween belongs to a sequence; kill the sequence");
-    return;
-  }
   Busy busy(*this);
   if (complete && node->loops >= 0) {
     node->delayDone = true;
@@ -466,12 +469,9 @@ void TweenStore::Kill(TweenId id, bool complete) {
 }
 
 void TweenStore::Complete(TweenId id) {
-  TweenNode* node = Live(id);
+  TweenNode* node =
+      LiveRoot(id, "Tween: Complete refused: the tween belongs to a sequence; complete the sequence");
   if (node == nullptr) return;
-  if (node->parent != kNoNode) {
-    Debug::LogWarning("Tween: Complete refused: the tween belongs to a sequence; complete the sequence");
-    return;
-  }
   if (node->loops < 0) return;
   Busy busy(*this);
   node->delayDone = true;
@@ -480,12 +480,9 @@ void TweenStore::Complete(TweenId id) {
 }
 
 void TweenStore::SetPaused(TweenId id, bool paused) {
-  TweenNode* node = Live(id);
+  TweenNode* node =
+      LiveRoot(id, "Tween: Pause/Play refused: the tween belongs to a sequence, which drives it");
   if (node == nullptr) return;
-  if (node->parent != kNoNode) {
-    Debug::LogWarning("Tween: Pause/Play refused: the tween belongs to a sequence, which drives it");
-    return;
-  }
   node->paused = paused;
 }
 
@@ -526,12 +523,9 @@ void TweenStore::SetLoops(TweenId id, int loops, LoopType type) {
 }
 
 void TweenStore::SetUpdate(TweenId id, bool unscaled) {
-  TweenNode* node = Live(id);
+  TweenNode* node =
+      LiveRoot(id, "Tween: SetUpdate refused: the tween belongs to a sequence and follows its clock");
   if (node == nullptr) return;
-  if (node->parent != kNoNode) {
-    Debug::LogWarning("Tween: SetUpdate refused: the tween belongs to a sequence and follows its clock");
-    return;
-  }
   node->unscaled = unscaled;
 }
 

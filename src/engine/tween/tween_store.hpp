@@ -201,6 +201,9 @@ class TweenStore {
   TweenId Create(bool sequence, float duration);
   // The live node a handle names, or null.
   TweenNode* Live(TweenId id);
+  // The live node a handle names when it is no sequence's child; a child logs `refusal` and gives
+  // null (its sequence drives it).
+  TweenNode* LiveRoot(TweenId id, std::string_view refusal);
   // A live root that is not started yet, else a warning naming the refused setting and null.
   TweenNode* Configurable(TweenId id, std::string_view what);
 
