@@ -7,15 +7,12 @@
 
 #include "engine/camera/camera.hpp"
 #include "engine/camera/screen.hpp"
+#include "support/vector_expectations.hpp"
 
 namespace burrow {
 namespace {
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test::ExpectVecNear;
 
 float DistanceToRay(const Ray& ray, const glm::vec3& point) {
   const glm::vec3 offset = point - ray.origin;
@@ -38,14 +35,14 @@ class CameraTest : public ::testing::Test {
 
 TEST_F(CameraTest, AxesFollowTheLeftHandedYUpConvention) {
   Camera camera;
-  ExpectNear(camera.forward(), {0.0f, 0.0f, 1.0f}, 1e-6f);
-  ExpectNear(camera.right(), {1.0f, 0.0f, 0.0f}, 1e-6f);
+  ExpectVecNear(camera.forward(), {0.0f, 0.0f, 1.0f}, 1e-6f);
+  ExpectVecNear(camera.right(), {1.0f, 0.0f, 0.0f}, 1e-6f);
   camera.setRotation(Yaw(90.0f));  // turning right, seen from above
-  ExpectNear(camera.forward(), {1.0f, 0.0f, 0.0f}, 1e-6f);
-  ExpectNear(camera.right(), {0.0f, 0.0f, -1.0f}, 1e-6f);
+  ExpectVecNear(camera.forward(), {1.0f, 0.0f, 0.0f}, 1e-6f);
+  ExpectVecNear(camera.right(), {0.0f, 0.0f, -1.0f}, 1e-6f);
   camera.setRotation(Pitch(90.0f));  // tipping the nose down
-  ExpectNear(camera.forward(), {0.0f, -1.0f, 0.0f}, 1e-6f);
-  ExpectNear(camera.up(), {0.0f, 0.0f, 1.0f}, 1e-6f);
+  ExpectVecNear(camera.forward(), {0.0f, -1.0f, 0.0f}, 1e-6f);
+  ExpectVecNear(camera.up(), {0.0f, 0.0f, 1.0f}, 1e-6f);
 }
 
 TEST_F(CameraTest, KnownPointsMapToKnownViewportPlaces) {
@@ -94,8 +91,8 @@ TEST_F(CameraTest, KnownPointsMapToKnownViewportPlaces) {
     SCOPED_TRACE(c.name);
     Camera camera;
     camera.SetPositionAndRotation(c.position, c.rotation);
-    ExpectNear(camera.WorldToViewportPoint(c.world), c.viewport, 1e-4f);
-    ExpectNear(camera.WorldToScreenPoint(c.world), c.viewport * glm::vec3(1920.0f, 1080.0f, 1.0f), 0.2f);
+    ExpectVecNear(camera.WorldToViewportPoint(c.world), c.viewport, 1e-4f);
+    ExpectVecNear(camera.WorldToScreenPoint(c.world), c.viewport * glm::vec3(1920.0f, 1080.0f, 1.0f), 0.2f);
   }
 }
 
@@ -107,7 +104,7 @@ TEST_F(CameraTest, ViewportAndWorldRoundTripAndRaysPassThroughTheirPoints) {
   for (const glm::vec3& world : worlds) {
     const glm::vec3 viewport = camera.WorldToViewportPoint(world);
     ASSERT_GT(viewport.z, 0.0f);
-    ExpectNear(camera.ViewportToWorldPoint(viewport), world, 1e-3f);
+    ExpectVecNear(camera.ViewportToWorldPoint(viewport), world, 1e-3f);
     const Ray ray = camera.ViewportPointToRay(glm::vec2(viewport));
     EXPECT_NEAR(glm::length(ray.direction), 1.0f, 1e-5f);
     EXPECT_LT(DistanceToRay(ray, world), 1e-3f);
@@ -118,7 +115,7 @@ TEST_F(CameraTest, ViewportAndWorldRoundTripAndRaysPassThroughTheirPoints) {
     EXPECT_LT(DistanceToRay(screenRay, world), 1e-3f);
   }
   const Ray centre = camera.ScreenPointToRay({960.0f, 540.0f});
-  ExpectNear(centre.direction, camera.forward(), 1e-5f);
+  ExpectVecNear(centre.direction, camera.forward(), 1e-5f);
 }
 
 TEST_F(CameraTest, MatricesAgreeWithTheProjections) {
@@ -166,7 +163,7 @@ TEST_F(CameraTest, AspectFollowsTheScreenUnlessSetAndSettingsStaySane) {
   EXPECT_FLOAT_EQ(camera.nearClipPlane(), Camera::kMinNearClipPlane);
 
   camera.setRotation(glm::quat(0.0f, 0.0f, 0.0f, 0.0f));  // refused: no rotation at all
-  ExpectNear(camera.forward(), {0.0f, 0.0f, 1.0f}, 1e-6f);
+  ExpectVecNear(camera.forward(), {0.0f, 0.0f, 1.0f}, 1e-6f);
   camera.setRotation(glm::quat(2.0f, 0.0f, 0.0f, 0.0f));  // kept normalised
   EXPECT_FLOAT_EQ(glm::length(camera.rotation()), 1.0f);
 }

@@ -4,15 +4,12 @@
 
 #include <glm/geometric.hpp>
 #include <vector>
+#include "support/vector_expectations.hpp"
 
 namespace burrow {
 namespace {
 
-void ExpectVecNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test::ExpectVecNear;
 
 struct RotateCase {
   glm::vec3 euler;
@@ -31,7 +28,7 @@ TEST(QuaternionTest, EulerAppliesRollThenPitchThenYawAboutWorldAxes) {
       {{90, 0, 90}, Vector3::Right, Vector3::Forward},  // roll lifts right up, then pitch tips up forward
   };
   for (const auto& c : cases) {
-    ExpectVecNear(Quaternion::Euler(c.euler) * c.input, c.expected);
+    ExpectVecNear(Quaternion::Euler(c.euler) * c.input, c.expected, 1e-4f);
   }
 }
 
@@ -77,7 +74,7 @@ TEST(QuaternionTest, LookRotationPointsForwardAlongTheDirection) {
                                              {1, 2, 3},        {-4, -1, 0.5f}, {0, -1, 0.01f}};
   for (const auto& direction : directions) {
     const glm::quat q = Quaternion::LookRotation(direction);
-    ExpectVecNear(q * Vector3::Forward, glm::normalize(direction));
+    ExpectVecNear(q * Vector3::Forward, glm::normalize(direction), 1e-4f);
     const glm::vec3 up = q * Vector3::Up;
     EXPECT_GE(up.y, -1e-5f);                                           // upright
     EXPECT_NEAR(glm::dot(q * Vector3::Right, Vector3::Up), 0, 1e-4f);  // no roll
@@ -90,7 +87,8 @@ TEST(QuaternionTest, LookRotationPointsForwardAlongTheDirection) {
   // Looking straight up: pitch -90, the shortest turn from forward.
   EXPECT_TRUE(Quaternion::Approximately(Quaternion::LookRotation(Vector3::Up), Quaternion::Euler(-90, 0, 0)));
   // A custom up is honoured: looking forward with right as up rolls by -90.
-  ExpectVecNear(Quaternion::LookRotation(Vector3::Forward, Vector3::Right) * Vector3::Up, Vector3::Right);
+  ExpectVecNear(Quaternion::LookRotation(Vector3::Forward, Vector3::Right) * Vector3::Up, Vector3::Right,
+                1e-4f);
 }
 
 TEST(QuaternionTest, FromToRotationTurnsOneDirectionOntoAnother) {
@@ -100,7 +98,7 @@ TEST(QuaternionTest, FromToRotationTurnsOneDirectionOntoAnother) {
                                                               {Vector3::Forward, Vector3::Back},
                                                               {Vector3::Right, Vector3::Right}};
   for (const auto& [from, to] : pairs) {
-    ExpectVecNear(Quaternion::FromToRotation(from, to) * glm::normalize(from), glm::normalize(to));
+    ExpectVecNear(Quaternion::FromToRotation(from, to) * glm::normalize(from), glm::normalize(to), 1e-4f);
   }
 }
 

@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "engine/math/mathf.hpp"
+#include "support/vector_expectations.hpp"
 
 namespace burrow {
 namespace {
 
-void ExpectVecNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-5f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test::ExpectVecNear;
 
 struct YawCase {
   glm::vec3 from;
@@ -53,12 +50,12 @@ TEST(Vector3Test, AnglesBetweenDirections) {
 }
 
 TEST(Vector3Test, MoveTowardsAndLerp) {
-  ExpectVecNear(Vector3::MoveTowards(Vector3::Zero, {10, 0, 0}, 4), {4, 0, 0});
-  ExpectVecNear(Vector3::MoveTowards(Vector3::Zero, {3, 4, 0}, 10), {3, 4, 0});
-  ExpectVecNear(Vector3::MoveTowards(Vector3::Zero, {3, 4, 0}, 2.5f), {1.5f, 2, 0});
-  ExpectVecNear(Vector3::Lerp(Vector3::Zero, {2, 4, 6}, 0.5f), {1, 2, 3});
-  ExpectVecNear(Vector3::Lerp(Vector3::Zero, {2, 4, 6}, 3), {2, 4, 6});
-  ExpectVecNear(Vector3::LerpUnclamped(Vector3::Zero, {2, 4, 6}, -1), {-2, -4, -6});
+  ExpectVecNear(Vector3::MoveTowards(Vector3::Zero, {10, 0, 0}, 4), {4, 0, 0}, 1e-5f);
+  ExpectVecNear(Vector3::MoveTowards(Vector3::Zero, {3, 4, 0}, 10), {3, 4, 0}, 1e-5f);
+  ExpectVecNear(Vector3::MoveTowards(Vector3::Zero, {3, 4, 0}, 2.5f), {1.5f, 2, 0}, 1e-5f);
+  ExpectVecNear(Vector3::Lerp(Vector3::Zero, {2, 4, 6}, 0.5f), {1, 2, 3}, 1e-5f);
+  ExpectVecNear(Vector3::Lerp(Vector3::Zero, {2, 4, 6}, 3), {2, 4, 6}, 1e-5f);
+  ExpectVecNear(Vector3::LerpUnclamped(Vector3::Zero, {2, 4, 6}, -1), {-2, -4, -6}, 1e-5f);
   EXPECT_TRUE(Vector3::Approximately({1, 2, 3}, {1, 2, 3.000001f}));
   EXPECT_FALSE(Vector3::Approximately({1, 2, 3}, {1, 2, 3.001f}));
 }
@@ -86,8 +83,8 @@ TEST(Vector3Test, SmoothDampArrivesWithoutPassingAndHonoursTheSpeedCap) {
   ExpectArrivesWithoutPassing({1, 0, 0}, Mathf::Infinity, {300, 0, 0});  // rushing in: stops on it
 
   glm::vec3 velocity{1, 2, 3};
-  ExpectVecNear(Vector3::SmoothDamp({4, 5, 6}, {50, 0, 0}, velocity, 0.25f, 0.0f), {4, 5, 6});
-  ExpectVecNear(velocity, {1, 2, 3});
+  ExpectVecNear(Vector3::SmoothDamp({4, 5, 6}, {50, 0, 0}, velocity, 0.25f, 0.0f), {4, 5, 6}, 1e-5f);
+  ExpectVecNear(velocity, {1, 2, 3}, 1e-5f);
 }
 
 }  // namespace

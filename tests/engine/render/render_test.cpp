@@ -10,15 +10,12 @@
 #include "engine/render/material_library.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_world.hpp"
+#include "support/vector_expectations.hpp"
 
 namespace burrow {
 namespace {
 
-void ExpectVecNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test::ExpectVecNear;
 
 std::vector<std::string> Names(RenderWorld& world) {
   std::vector<std::string> names;
@@ -221,10 +218,10 @@ TEST(MeshRendererTest, WorldBoundsFollowRotationScaleOffsetAndParents) {
     auto& renderer = object.AddComponent<MeshRenderer>(c.primitive, c.size);
     renderer.setOffset(c.offset);
     const Bounds bounds = renderer.bounds();
-    ExpectVecNear(bounds.center, c.center);
-    ExpectVecNear(bounds.extents, c.extents);
+    ExpectVecNear(bounds.center, c.center, 1e-4f);
+    ExpectVecNear(bounds.extents, c.extents, 1e-4f);
     // The unit primitive's centre lands on the bounds' centre.
-    ExpectVecNear(glm::vec3(renderer.localToWorldMatrix() * glm::vec4(0, 0, 0, 1)), c.center);
+    ExpectVecNear(glm::vec3(renderer.localToWorldMatrix() * glm::vec4(0, 0, 0, 1)), c.center, 1e-4f);
   }
 }
 

@@ -3,15 +3,12 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/scene/scene.hpp"
+#include "support/vector_expectations.hpp"
 
 namespace burrow {
 namespace {
 
-void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using test::ExpectVecNear;
 
 TEST(TransformTest, WorldPoseComposesThroughParents) {
   Scene scene;
@@ -23,13 +20,13 @@ TEST(TransformTest, WorldPoseComposesThroughParents) {
   child.setLocalPosition({0, 0, 1});
 
   // A quarter turn about Y takes +Z to +X; scale 2 doubles the offset.
-  ExpectNear(child.position(), {12, 0, 0});
-  ExpectNear(parent.forward(), {1, 0, 0});
-  ExpectNear(child.lossyScale(), {2, 2, 2});
-  ExpectNear(parent.InverseTransformPoint(child.position()), {0, 0, 1});
+  ExpectVecNear(child.position(), {12, 0, 0}, 1e-4f);
+  ExpectVecNear(parent.forward(), {1, 0, 0}, 1e-4f);
+  ExpectVecNear(child.lossyScale(), {2, 2, 2}, 1e-4f);
+  ExpectVecNear(parent.InverseTransformPoint(child.position()), {0, 0, 1}, 1e-4f);
 
   child.setPosition({10, 5, 0});
-  ExpectNear(child.localPosition(), {0, 2.5f, 0});
+  ExpectVecNear(child.localPosition(), {0, 2.5f, 0}, 1e-4f);
 }
 
 TEST(TransformTest, SetParentKeepsWorldPoseOrLocalPoseAndRefusesCycles) {
@@ -40,10 +37,10 @@ TEST(TransformTest, SetParentKeepsWorldPoseOrLocalPoseAndRefusesCycles) {
   b.setLocalPosition({5, 0, 0});
 
   a.SetParent(&b, true);
-  ExpectNear(a.position(), {1, 2, 3});
-  ExpectNear(a.localPosition(), {-4, 2, 3});
+  ExpectVecNear(a.position(), {1, 2, 3}, 1e-4f);
+  ExpectVecNear(a.localPosition(), {-4, 2, 3}, 1e-4f);
   a.SetParent(nullptr, false);
-  ExpectNear(a.position(), {-4, 2, 3});
+  ExpectVecNear(a.position(), {-4, 2, 3}, 1e-4f);
 
   a.SetParent(&b);
   b.SetParent(&a);  // would be a cycle
@@ -56,10 +53,10 @@ TEST(TransformTest, LookAtPointsForwardAtTheTarget) {
   Transform& t = scene.CreateGameObject("t").transform();
   t.setPosition({1, 0, 1});
   t.LookAt({1, 0, -5});
-  ExpectNear(t.forward(), {0, 0, -1});
-  ExpectNear(t.up(), {0, 1, 0});
+  ExpectVecNear(t.forward(), {0, 0, -1}, 1e-4f);
+  ExpectVecNear(t.up(), {0, 1, 0}, 1e-4f);
   t.LookAt({1, 10, 1});  // straight up: still a valid rotation
-  ExpectNear(t.forward(), {0, 1, 0});
+  ExpectVecNear(t.forward(), {0, 1, 0}, 1e-4f);
 }
 
 }  // namespace

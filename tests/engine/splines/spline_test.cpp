@@ -6,15 +6,12 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/splines/spline.hpp"
+#include "support/vector_expectations.hpp"
 
 namespace burrow {
 namespace {
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test::ExpectVecNear;
 
 // Arc length of one curve from u = 0 to u by a fine polyline: an independent measure.
 float PolylineLength(const Spline& spline, std::size_t curve, float u, int steps = 20000) {
@@ -41,14 +38,14 @@ void ExpectSameAsFresh(const Spline& spline) {
   }
   ASSERT_EQ(fresh.curveCount(), spline.curveCount());
   for (std::size_t i = 0; i < spline.count(); ++i) {
-    ExpectNear(spline.knot(i).tangentIn, fresh.knot(i).tangentIn, 1e-5f);
-    ExpectNear(spline.knot(i).tangentOut, fresh.knot(i).tangentOut, 1e-5f);
+    ExpectVecNear(spline.knot(i).tangentIn, fresh.knot(i).tangentIn, 1e-5f);
+    ExpectVecNear(spline.knot(i).tangentOut, fresh.knot(i).tangentOut, 1e-5f);
   }
   EXPECT_NEAR(spline.Length(), fresh.Length(), 1e-4f);
   for (std::size_t c = 0; c < spline.curveCount(); ++c)
     EXPECT_NEAR(spline.CurveLength(c), fresh.CurveLength(c), 1e-5f);
   for (const float t : {0.1f, 0.5f, 0.9f})
-    ExpectNear(spline.EvaluatePosition(t), fresh.EvaluatePosition(t), 1e-4f);
+    ExpectVecNear(spline.EvaluatePosition(t), fresh.EvaluatePosition(t), 1e-4f);
 }
 
 // The classic one-curve quarter circle of radius r in the XZ plane, from +X round to +Z.
@@ -67,11 +64,11 @@ TEST(SplineTest, StraightLineLengthsPositionsAndTangents) {
   EXPECT_EQ(spline.count(), 2u);
   EXPECT_NEAR(spline.Length(), 10.0f, 1e-4f);
   EXPECT_NEAR(spline.CurveLength(0), 10.0f, 1e-4f);
-  ExpectNear(spline.EvaluatePosition(0.25f), {2.5f, 0.0f, 0.0f}, 1e-4f);
-  ExpectNear(spline.EvaluatePosition(1.0f), {10.0f, 0.0f, 0.0f}, 1e-4f);
-  ExpectNear(spline.EvaluatePosition(-3.0f), {0.0f, 0.0f, 0.0f}, 1e-4f);
+  ExpectVecNear(spline.EvaluatePosition(0.25f), {2.5f, 0.0f, 0.0f}, 1e-4f);
+  ExpectVecNear(spline.EvaluatePosition(1.0f), {10.0f, 0.0f, 0.0f}, 1e-4f);
+  ExpectVecNear(spline.EvaluatePosition(-3.0f), {0.0f, 0.0f, 0.0f}, 1e-4f);
   // Automatic end tangents reach a third of the way: the line is traced at constant speed 10 per u.
-  ExpectNear(spline.EvaluateTangent(0.5f), {10.0f, 0.0f, 0.0f}, 1e-3f);
+  ExpectVecNear(spline.EvaluateTangent(0.5f), {10.0f, 0.0f, 0.0f}, 1e-3f);
   EXPECT_NEAR(spline.CurveParameterAtLength(0, 7.0f), 0.7f, 1e-5f);
 }
 
@@ -83,7 +80,7 @@ TEST(SplineTest, ParameterIsNormalisedByArcLengthNotByKnots) {
   spline.Add(glm::vec3(10.0f, 0.0f, 0.0f));
   EXPECT_NEAR(spline.Length(), 10.0f, 1e-4f);
   for (const float t : {0.05f, 0.1f, 0.5f, 0.93f}) {
-    ExpectNear(spline.EvaluatePosition(t), {10.0f * t, 0.0f, 0.0f}, 1e-4f);
+    ExpectVecNear(spline.EvaluatePosition(t), {10.0f * t, 0.0f, 0.0f}, 1e-4f);
   }
 }
 
@@ -170,7 +167,7 @@ TEST(SplineTest, PointAtLinearDistanceOnALine) {
   };
   for (const Case& c : cases) {
     const SplinePoint found = spline.PointAtLinearDistance(c.fromT, c.distance);
-    ExpectNear(found.position, c.position, 2e-3f);
+    ExpectVecNear(found.position, c.position, 2e-3f);
     EXPECT_NEAR(found.t, c.t, 2e-4f) << "from " << c.fromT << " by " << c.distance;
   }
 }
@@ -188,7 +185,7 @@ TEST(SplineTest, PointAtLinearDistanceFindsTheFirstPointAroundACorner) {
       ASSERT_LT(found.t, 1.0f);
       EXPECT_GT(found.t, fromT);
       EXPECT_NEAR(glm::length(found.position - origin), distance, Spline::kLinearDistanceTolerance);
-      ExpectNear(found.position, spline.EvaluatePosition(found.t), 1e-3f);
+      ExpectVecNear(found.position, spline.EvaluatePosition(found.t), 1e-3f);
       // Nothing earlier on the path is already that far away in a straight line.
       for (int i = 1; i < 50; ++i) {
         const float t = fromT + (found.t - fromT) * static_cast<float>(i) / 50.0f;
@@ -211,7 +208,7 @@ TEST(SplineTest, EditingOperationsKeepCountsAndTangents) {
   // Knot 0 replaced by the head: position only, zero-length tangents.
   spline.SetKnot(0, BezierKnot{{2.0f, 0.0f, 0.0f}, {}, {}});
   EXPECT_EQ(spline.tangentMode(0), TangentMode::Broken);
-  ExpectNear(spline.EvaluateTangent(0.0f), glm::vec3(0.0f), 1e-6f);
+  ExpectVecNear(spline.EvaluateTangent(0.0f), glm::vec3(0.0f), 1e-6f);
   EXPECT_GT(glm::length(spline.EvaluateTangent(0.001f)), 0.0f);
   ExpectSameAsFresh(spline);
   // Knot 1 followed its new neighbour: its tangent runs along (knot 2 - knot 0).
@@ -226,12 +223,12 @@ TEST(SplineTest, EditingOperationsKeepCountsAndTangents) {
   EXPECT_EQ(spline.tangentMode(1), TangentMode::AutoSmooth);
   const BezierKnot& n1 = spline.knot(1);
   const glm::vec3 across = glm::normalize(spline.knot(2).position - spline.knot(0).position);
-  ExpectNear(n1.tangentOut, across * glm::length(spline.knot(2).position - inserted) / 3.0f, 1e-5f);
-  ExpectNear(n1.tangentIn, -across * glm::length(inserted - spline.knot(0).position) / 3.0f, 1e-5f);
+  ExpectVecNear(n1.tangentOut, across * glm::length(spline.knot(2).position - inserted) / 3.0f, 1e-5f);
+  ExpectVecNear(n1.tangentIn, -across * glm::length(inserted - spline.knot(0).position) / 3.0f, 1e-5f);
   EXPECT_NEAR(glm::length(spline.knot(2).tangentIn), glm::length(spline.knot(2).position - inserted) / 3.0f,
               1e-5f);
-  ExpectNear(spline.knot(0).tangentOut, glm::vec3(0.0f), 0.0f);
-  ExpectNear(spline.EvaluateCurvePosition(0, 1.0f), inserted, 1e-6f);
+  ExpectVecNear(spline.knot(0).tangentOut, glm::vec3(0.0f), 0.0f);
+  ExpectVecNear(spline.EvaluateCurvePosition(0, 1.0f), inserted, 1e-6f);
   ExpectSameAsFresh(spline);
 
   // Remove the last: the new last knot becomes an end knot, aiming at its neighbour's near control
@@ -241,8 +238,8 @@ TEST(SplineTest, EditingOperationsKeepCountsAndTangents) {
   const BezierKnot& last = spline.knot(2);
   const BezierKnot& beforeLast = spline.knot(1);
   const glm::vec3 aim = glm::normalize(beforeLast.position + beforeLast.tangentOut - last.position);
-  ExpectNear(last.tangentIn, aim * glm::length(beforeLast.position - last.position) / 3.0f, 1e-5f);
-  ExpectNear(last.tangentOut, -last.tangentIn, 0.0f);
+  ExpectVecNear(last.tangentIn, aim * glm::length(beforeLast.position - last.position) / 3.0f, 1e-5f);
+  ExpectVecNear(last.tangentOut, -last.tangentIn, 0.0f);
   ExpectSameAsFresh(spline);
   spline.RemoveAt(0);
   ASSERT_EQ(spline.count(), 2u);
@@ -258,15 +255,15 @@ TEST(SplineTest, EditingOperationsKeepCountsAndTangents) {
 TEST(SplineTest, DegeneratePathsAnswerSafely) {
   Spline spline;
   EXPECT_FLOAT_EQ(spline.Length(), 0.0f);
-  ExpectNear(spline.EvaluatePosition(0.5f), glm::vec3(0.0f), 0.0f);
-  ExpectNear(spline.EvaluateTangent(0.5f), glm::vec3(0.0f), 0.0f);
+  ExpectVecNear(spline.EvaluatePosition(0.5f), glm::vec3(0.0f), 0.0f);
+  ExpectVecNear(spline.EvaluateTangent(0.5f), glm::vec3(0.0f), 0.0f);
   EXPECT_FLOAT_EQ(spline.PointAtLinearDistance(0.0f, 1.0f).t, 1.0f);
 
   spline.Add(glm::vec3(1.0f, 2.0f, 3.0f));
   EXPECT_EQ(spline.curveCount(), 0u);
-  ExpectNear(spline.EvaluatePosition(0.7f), {1.0f, 2.0f, 3.0f}, 0.0f);
+  ExpectVecNear(spline.EvaluatePosition(0.7f), {1.0f, 2.0f, 3.0f}, 0.0f);
   const SplinePoint single = spline.PointAtLinearDistance(0.0f, 1.0f);
-  ExpectNear(single.position, {1.0f, 2.0f, 3.0f}, 0.0f);
+  ExpectVecNear(single.position, {1.0f, 2.0f, 3.0f}, 0.0f);
   EXPECT_FLOAT_EQ(single.t, 1.0f);
 
   // All knots in one place (a worm that has not moved): everything is that place, nothing is NaN.
@@ -274,11 +271,11 @@ TEST(SplineTest, DegeneratePathsAnswerSafely) {
   spline.Add(glm::vec3(1.0f, 2.0f, 3.0f));
   EXPECT_FLOAT_EQ(spline.Length(), 0.0f);
   EXPECT_FLOAT_EQ(spline.CurveParameterAtLength(0, 1.0f), 0.0f);
-  ExpectNear(spline.EvaluatePosition(0.5f), {1.0f, 2.0f, 3.0f}, 0.0f);
-  ExpectNear(spline.EvaluateTangent(0.5f), glm::vec3(0.0f), 0.0f);
+  ExpectVecNear(spline.EvaluatePosition(0.5f), {1.0f, 2.0f, 3.0f}, 0.0f);
+  ExpectVecNear(spline.EvaluateTangent(0.5f), glm::vec3(0.0f), 0.0f);
   const SplinePoint stuck = spline.PointAtLinearDistance(0.0f, 1.0f);
   EXPECT_FLOAT_EQ(stuck.t, 1.0f);
-  ExpectNear(stuck.position, {1.0f, 2.0f, 3.0f}, 0.0f);
+  ExpectVecNear(stuck.position, {1.0f, 2.0f, 3.0f}, 0.0f);
 
   // A zero-length stretch in the middle is stepped over.
   Spline withPause;
@@ -287,10 +284,10 @@ TEST(SplineTest, DegeneratePathsAnswerSafely) {
   withPause.Add(glm::vec3(5.0f, 0.0f, 0.0f));
   withPause.Add(glm::vec3(10.0f, 0.0f, 0.0f));
   EXPECT_NEAR(withPause.Length(), 10.0f, 1e-3f);
-  ExpectNear(withPause.EvaluatePosition(0.75f), {7.5f, 0.0f, 0.0f}, 1e-3f);
+  ExpectVecNear(withPause.EvaluatePosition(0.75f), {7.5f, 0.0f, 0.0f}, 1e-3f);
   EXPECT_FALSE(std::isnan(withPause.EvaluateTangent(0.5f).x));
   const SplinePoint past = withPause.PointAtLinearDistance(0.4f, 2.0f);
-  ExpectNear(past.position, {6.0f, 0.0f, 0.0f}, 2e-3f);
+  ExpectVecNear(past.position, {6.0f, 0.0f, 0.0f}, 2e-3f);
 }
 
 // Edits anywhere on a long path, each made after every table was built, must leave no stale table

@@ -5,6 +5,7 @@
 #include "engine/math/quaternion.hpp"
 #include "engine/random/random.hpp"
 #include "engine/tween/transform_tweens.hpp"
+#include "support/vector_expectations.hpp"
 #include "tween_fixture.hpp"
 
 namespace burrow {
@@ -13,11 +14,7 @@ namespace {
 using test::kStep;
 using test::TweenTest;
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-5f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using test::ExpectVecNear;
 
 class TransformTweenTest : public TweenTest {
  protected:
@@ -34,10 +31,10 @@ TEST_F(TransformTweenTest, MovesInWorldOrLocalSpace) {
   DOMove(transform, {14, 0, 0}, 1.0f).SetEase(Ease::Linear);
   DOLocalMove(local, {0, 0, 4}, 1.0f).SetEase(Ease::Linear);
   engine.Run(2, kStep);
-  ExpectNear(transform.position(), {12, 0, 0});
-  ExpectNear(transform.localPosition(), {1, 0, 0});
-  ExpectNear(local.localPosition(), {0, 0, 2});
-  ExpectNear(local.position(), {10, 0, 4});
+  ExpectVecNear(transform.position(), {12, 0, 0}, 1e-5f);
+  ExpectVecNear(transform.localPosition(), {1, 0, 0}, 1e-5f);
+  ExpectVecNear(local.localPosition(), {0, 0, 2}, 1e-5f);
+  ExpectVecNear(local.position(), {10, 0, 4}, 1e-5f);
 }
 
 TEST_F(TransformTweenTest, PerAxisMovesLeaveTheOtherAxesFree) {
@@ -47,16 +44,16 @@ TEST_F(TransformTweenTest, PerAxisMovesLeaveTheOtherAxesFree) {
     transform.setLocalPosition(transform.localPosition() + glm::vec3(1, 0, 0));  // something else pushes x
     engine.Tick(kStep);
   }
-  ExpectNear(transform.localPosition(), {4, 4, -2});
+  ExpectVecNear(transform.localPosition(), {4, 4, -2}, 1e-5f);
 }
 
 TEST_F(TransformTweenTest, ScalesUniformlyOrPerAxis) {
   DOScale(transform, 3.0f, 1.0f).SetEase(Ease::Linear);
   engine.Run(2, kStep);
-  ExpectNear(transform.localScale(), {2, 2, 2});
+  ExpectVecNear(transform.localScale(), {2, 2, 2}, 1e-5f);
   DOScale(transform, glm::vec3(1, 0, 5), 0.5f);
   engine.Run(6, kStep);
-  ExpectNear(transform.localScale(), {1, 0, 5});
+  ExpectVecNear(transform.localScale(), {1, 0, 5}, 1e-5f);
 }
 
 TEST_F(TransformTweenTest, RotationsTakeTheShortWayOrTurnBeyond360) {
@@ -105,11 +102,11 @@ TEST_F(TransformTweenTest, PunchesSpringBackExactlyToTheStart) {
   // No vibration: out in the first third, home in the remaining two thirds.
   DOPunchScale(transform, glm::vec3(0.5f), 0.75f, 0, 1.0f).SetEase(Ease::Linear);
   engine.Tick(kStep);
-  ExpectNear(transform.localScale(), glm::vec3(1.5f));
+  ExpectVecNear(transform.localScale(), glm::vec3(1.5f), 1e-5f);
   engine.Tick(kStep);
-  ExpectNear(transform.localScale(), glm::vec3(1.25f));
+  ExpectVecNear(transform.localScale(), glm::vec3(1.25f), 1e-5f);
   engine.Tick(kStep);
-  ExpectNear(transform.localScale(), glm::vec3(1.0f));
+  ExpectVecNear(transform.localScale(), glm::vec3(1.0f), 1e-5f);
 
   // A vibrating punch swings to both sides, never beyond its strength, and comes home.
   transform.setLocalPosition({1, 1, 1});
@@ -125,7 +122,7 @@ TEST_F(TransformTweenTest, PunchesSpringBackExactlyToTheStart) {
   EXPECT_GT(highest, 2.5f);
   EXPECT_LT(lowest, 1.0f);
   EXPECT_GE(lowest, 1.0f - 1.0f - 1e-5f);  // elasticity 0.5: the bounce back reaches half the strength
-  ExpectNear(transform.localPosition(), {1, 1, 1});
+  ExpectVecNear(transform.localPosition(), {1, 1, 1}, 1e-5f);
 }
 
 std::vector<glm::vec3> ShakePath(Engine& engine, Tweens& tweens, Transform& transform, uint64_t seed) {
@@ -158,7 +155,7 @@ TEST_F(TransformTweenTest, ShakesRepeatForASeedStayWithinTheirStrengthFadeAndCom
   }
   EXPECT_GT(early, 1.0f);
   EXPECT_LT(late, early);
-  ExpectNear(first.back(), {5, 0, 0});
+  ExpectVecNear(first.back(), {5, 0, 0}, 1e-5f);
 }
 
 TEST_F(TransformTweenTest, TransformTweensDieWithTheirObjectAndDOKillStopsThem) {
