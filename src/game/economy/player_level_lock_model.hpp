@@ -17,6 +17,8 @@ class PlayerLevelLockModel final : public ObservableModel<IPlayerLevelLockModel>
  public:
   // `progress` must outlive the model's subscription (until Destroy).
   PlayerLevelLockModel(IProgressModel& progress, int32_t requiredLevel);
+  // Listens to its own values, which die before the base's subscription list.
+  ~PlayerLevelLockModel() override { Destroy(); }
 
   IObservableValue<int32_t>& LevelRequired() override { return _levelRequired; }
   IObservableValue<bool>& IsUnlocked() override { return _isUnlocked; }

@@ -38,7 +38,9 @@ class ObservableModel : public BaseObservable<T>, public IDestructibleModel, pro
   // Where a model releases anything else it holds; runs last in Destroy().
   virtual void OnDestroyImplementation() {}
 
-  // Whenever `child` notifies, this model notifies its own observers with itself.
+  // Whenever `child` notifies, this model notifies its own observers with itself. A child the model
+  // holds as a member dies before this base: such a model calls Destroy() in its own destructor,
+  // so the subscription is undone while the child is alive.
   template <typename U>
   void RegisterChildObservable(IObservable<U>& child) {
     KeepBinding(std::make_unique<ObservableBinding<U>>(
