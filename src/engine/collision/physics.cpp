@@ -174,6 +174,7 @@ void Physics::Rebuild() {
   _taken.clear();
   _takenBoxes.clear();
   _takenHulls.clear();
+  _takenLabels.clear();
   _proxies.clear();
   _boxes.clear();
   _proxyObjects.clear();
@@ -195,8 +196,10 @@ void Physics::Rebuild() {
                            static_cast<uint8_t>(object.layer()), collider->isTrigger()});
     _takenBoxes.push_back(collision::ComputeAabb(shape));
     _takenHulls.push_back(HullOf(shape));
+    _takenLabels.push_back(SpatialHash::Label{static_cast<uint8_t>(object.layer()), collider->isTrigger(),
+                                              shape.kind != collision::ShapeKind::Box});
   }
-  _hash.Build(_takenBoxes, _takenHulls, _cellSize);
+  _hash.Build(_takenBoxes, _takenHulls, _takenLabels, _cellSize);
   _joined.clear();
   for (const Proxy& proxy : _taken) _joined.push_back(proxy.collider);
   const size_t rankWords = (_taken.size() + 63) / 64;
@@ -225,12 +228,12 @@ void Physics::FindTouchingPairs() {
     const Proxy& self = _proxies[i];
     const uint32_t collides = _layerCollides[self.layer];
     const GameObject* object = _proxyObjects[i];
-    const SpatialHash::Found candidates = _hash.Overlapping(_boxes[i]);
+    // The layer matrix is tested by the hash, with the boxes.
+    const SpatialHash::Found candidates = _hash.Overlapping(_boxes[i], SpatialHash::Filter{collides, true});
     for (const uint32_t j : candidates) {
       if (j == i) continue;
       const Proxy& other = _proxies[j];
       if (other.trigger && other.rank < self.rank) continue;  // two triggers: found once, from the first
-      if ((collides & (1u << other.layer)) == 0) continue;
       if (_proxyObjects[j] == object) continue;
       if (!collision::Overlaps(self.shape, other.shape)) continue;
       const bool selfFirst = self.rank < other.rank;
@@ -390,15 +393,16 @@ int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layer
   }
   EnsureFresh();
   // The game's most frequent query (targeting, catching), without building a query shape.
-  const bool hitTriggers = HitsTriggers(triggers);
-  // The hash answers exactly for balls and capsules; boxes it finds are tested here.
-  const SpatialHash::Found candidates = _hash.NearHull(center, radius);
+  // The hash filters and answers exactly for balls and capsules, which are taken from its own
+  // tags without reading their proxies; boxes it finds are tested here.
+  const SpatialHash::Found candidates =
+      _hash.NearHull(center, radius, SpatialHash::Filter{layerMask, HitsTriggers(triggers)});
+  const uint32_t* tags = _hash.tags();
   size_t count = 0;
   for (const uint32_t j : candidates) {
-    const Proxy& p = _proxies[j];
-    if (((layerMask >> p.layer) & 1u) == 0 || (p.trigger && !hitTriggers)) continue;
-    if (p.shape.kind == collision::ShapeKind::Box && !BallTouchesBox(center, radius, p.shape)) continue;
-    MarkFound(p.rank);
+    const uint32_t tag = tags[j];
+    if (!SpatialHash::HullIsShape(tag) && !BallTouchesBox(center, radius, _proxies[j].shape)) continue;
+    MarkFound(SpatialHash::EntryOf(tag));
     ++count;
   }
   return TakeFound(count, results);
@@ -415,12 +419,11 @@ int Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, c
   }
   EnsureFresh();
   const collision::WorldShape query = collision::WorldShape::Box(center, orientation, halfExtents);
-  const bool hitTriggers = HitsTriggers(triggers);
-  const SpatialHash::Found candidates = _hash.Overlapping(collision::ComputeAabb(query));
+  const SpatialHash::Found candidates = _hash.Overlapping(
+      collision::ComputeAabb(query), SpatialHash::Filter{layerMask, HitsTriggers(triggers)});
   size_t count = 0;
   for (const uint32_t j : candidates) {
     const Proxy& p = _proxies[j];
-    if (((layerMask >> p.layer) & 1u) == 0 || (p.trigger && !hitTriggers)) continue;
     if (!collision::Overlaps(query, p.shape)) continue;
     MarkFound(p.rank);
     ++count;
@@ -459,14 +462,13 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
   if (!(length > 0.0f) || !std::isfinite(length) || !Finite(origin) || !(maxDistance >= 0.0f)) return false;
   const glm::vec3 dir = direction / length;
   EnsureFresh();
-  const bool hitTriggers = HitsTriggers(triggers);
   constexpr uint32_t kNone = 0xFFFFFFFFu;
   float best = maxDistance;
   uint32_t bestIndex = kNone;
   glm::vec3 bestNormal(0.0f);
-  _hash.ForEachAlongRay(origin, dir, maxDistance, best, [&](uint32_t j) {
+  const SpatialHash::Filter filter{layerMask, HitsTriggers(triggers)};
+  _hash.ForEachAlongRay(origin, dir, maxDistance, best, filter, [&](uint32_t j) {
     const Proxy& p = _proxies[j];
-    if (((layerMask >> p.layer) & 1u) == 0 || (p.trigger && !hitTriggers)) return;
     float distance = 0.0f;
     glm::vec3 normal(0.0f);
     if (!collision::RaycastShape(p.shape, origin, dir, best, distance, normal)) return;

@@ -190,10 +190,11 @@ class Physics final : public EngineService {
   // The world as last taken, one proxy per non-degenerate collider, in the hash's order, which
   // keeps neighbours in neighbouring memory for searches. A proxy's rank is its place in join
   // order.
-  std::vector<Proxy> _taken;                   // rebuild scratch, by rank
-  std::vector<collision::Aabb> _takenBoxes;    // rebuild scratch, by rank
-  std::vector<SpatialHash::Hull> _takenHulls;  // rebuild scratch, by rank
-  std::vector<Proxy> _proxies;                 // by hash position, as the lists below
+  std::vector<Proxy> _taken;                     // rebuild scratch, by rank
+  std::vector<collision::Aabb> _takenBoxes;      // rebuild scratch, by rank
+  std::vector<SpatialHash::Hull> _takenHulls;    // rebuild scratch, by rank
+  std::vector<SpatialHash::Label> _takenLabels;  // rebuild scratch, by rank
+  std::vector<Proxy> _proxies;                   // by hash position, as the lists below
   std::vector<collision::Aabb> _boxes;
   std::vector<const GameObject*> _proxyObjects;
   std::vector<uint32_t> _triggerProxies;

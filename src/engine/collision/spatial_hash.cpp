@@ -18,7 +18,7 @@ constexpr float kNarrower = 2.0f;
 }  // namespace
 
 void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::vector<Hull>& hulls,
-                        float cellSize) {
+                        const std::vector<Label>& labels, float cellSize) {
   const auto n = static_cast<uint32_t>(boxes.size());
   constexpr int kWide = kGrids;  // the level of the boxes too wide for every grid
   _levelOf.resize(n);
@@ -97,6 +97,8 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::ve
                                 &c.abx, &c.aby, &c.abz, &c.lengthSq, &c.radius}) {
     v->resize(slots);
   }
+  c.layerBit.resize(slots);
+  c.tag.resize(slots);
   for (size_t p = n; p < slots; ++p) {
     c.minX[p] = c.minY[p] = c.minZ[p] = kFar;
     c.maxX[p] = c.maxY[p] = c.maxZ[p] = -kFar;
@@ -104,6 +106,8 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::ve
     c.abx[p] = c.aby[p] = c.abz[p] = 0.0f;
     c.lengthSq[p] = 1.0f;
     c.radius[p] = 0.0f;
+    c.layerBit[p] = 0u;
+    c.tag[p] = 0u;
   }
   _order.resize(n);
   _cursor.assign(_bucketStart.begin(), _bucketStart.end() - 1);
@@ -126,6 +130,9 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::ve
     c.abz[slot] = ab.z;
     c.lengthSq[slot] = std::max(ab.x * ab.x + ab.y * ab.y + ab.z * ab.z, 1e-12f);
     c.radius[slot] = h.radius;
+    const Label& label = labels[i];
+    c.layerBit[slot] = 1u << (label.layer & 31u);
+    c.tag[slot] = i | (label.trigger ? kTriggerBit : 0u) | (label.hullIsShape ? kShapeBit : 0u);
     _order[slot] = i;
   }
   _passed.resize(n + 4);  // a search writes up to three slots past what it keeps

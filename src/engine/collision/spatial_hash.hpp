@@ -20,7 +20,7 @@
 
 #include <glm/vec3.hpp>
 
-#if defined(__GNUC__) && !defined(__clang__) && defined(__SSE2__)
+#if defined(__GNUC__) && defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -41,13 +41,36 @@ class SpatialHash {
     float radius = 0.0f;
   };
 
-  // Files the entries: boxes[i] around each shape, hulls[i] as above (same size). cellSize (the
-  // finest cells' depth along z, world units) must be > 0; everything must be finite. Searches
-  // report entries by their position in the hash's own order, which keeps neighbours together:
-  // position p is entry order()[p]. Callers that keep their per-entry data in that order read it
-  // from contiguous memory too.
-  void Build(const std::vector<collision::Aabb>& boxes, const std::vector<Hull>& hulls, float cellSize);
+  // What searches may filter an entry by, and whether its hull is its shape.
+  struct Label {
+    uint8_t layer = 0;  // 0..31
+    bool trigger = false;
+    bool hullIsShape = false;  // true for balls and capsules: a hull test answers for them exactly
+  };
+  // Which entries a search keeps besides its region: those on a layer in the mask, triggers only
+  // when asked for. Tested in the hash's own columns, with the region, so that callers read
+  // nothing of an entry the filter refuses.
+  struct Filter {
+    uint32_t layers = 0xFFFFFFFFu;
+    bool triggers = true;
+  };
+
+  // Files the entries: boxes[i] around each shape, hulls[i] as above, labels[i] (same sizes, at
+  // most kMaxEntries). cellSize (the finest cells' depth along z, world units) must be > 0;
+  // everything must be finite. Searches report entries by their position in the hash's own order,
+  // which keeps neighbours together: position p is entry order()[p]. Callers that keep their
+  // per-entry data in that order read it from contiguous memory too.
+  void Build(const std::vector<collision::Aabb>& boxes, const std::vector<Hull>& hulls,
+             const std::vector<Label>& labels, float cellSize);
   const std::vector<uint32_t>& order() const { return _order; }
+
+  // The entry at a position (as order()) with what the common callers ask next, in one word read
+  // from next to what the search has just read: EntryOf(tags()[p]) == order()[p], and
+  // HullIsShape tells whether the hull test settled the entry.
+  static constexpr uint32_t kMaxEntries = 1u << 30;
+  const uint32_t* tags() const { return _columns.tag.data(); }
+  static uint32_t EntryOf(uint32_t tag) { return tag & (kMaxEntries - 1); }
+  static bool HullIsShape(uint32_t tag) { return (tag & kShapeBit) != 0; }
 
   size_t size() const { return _order.size(); }
   float cellSize() const { return _levels[0].cellZ; }
@@ -61,18 +84,22 @@ class SpatialHash {
     const uint32_t* end() const { return first + count; }
   };
 
-  // Every entry whose box overlaps the region (faces touching included).
-  Found Overlapping(const collision::Aabb& region) { return Gather(region, BoxTest{region}); }
-  // Every entry whose hull comes within `radius` of `center` (touching included): exactly the
-  // balls and capsules the ball touches, and every other shape that may.
-  Found NearHull(const glm::vec3& center, float radius) {
-    return Gather(collision::Aabb{center - radius, center + radius}, HullTest{center, radius});
+  // Every entry the filter keeps whose box overlaps the region (faces touching included).
+  Found Overlapping(const collision::Aabb& region, Filter filter) {
+    return Gather(region, BoxTest{region}, Refusal(filter));
+  }
+  Found Overlapping(const collision::Aabb& region) { return Overlapping(region, Filter{}); }
+  // Every entry the filter keeps whose hull comes within `radius` of `center` (touching
+  // included): exactly the balls and capsules the ball touches, and every other shape that may.
+  Found NearHull(const glm::vec3& center, float radius, Filter filter) {
+    return Gather(collision::Aabb{center - radius, center + radius}, HullTest{center, radius},
+                  Refusal(filter));
   }
 
-  // Calls visit(position) for every entry whose box overlaps the region. Searches do not nest:
-  // visit must not start another search of this hash.
+  // Calls visit(position) for every entry the filter keeps whose box overlaps the region.
+  // Searches do not nest: visit must not start another search of this hash.
   template <typename Visit>
-  void ForEachOverlapping(const collision::Aabb& region, Visit&& visit);
+  void ForEachOverlapping(const collision::Aabb& region, Filter filter, Visit&& visit);
 
   // Calls visit(position) once for every entry whose box the ray from origin (unit direction) may
   // enter up to maxDistance, roughly nearest first, in stretches: it stops after the stretch that
@@ -80,7 +107,7 @@ class SpatialHash {
   // nesting rule.
   template <typename Visit>
   void ForEachAlongRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                       const float& stopAt, Visit&& visit);
+                       const float& stopAt, Filter filter, Visit&& visit);
 
  private:
   // Cells along x taken together under one hash, in consecutive buckets.
@@ -88,6 +115,10 @@ class SpatialHash {
   static constexpr int kMaxRanges = 64;
   // Slots a level's arrays hold past its last entry, so that four can always be read at once.
   static constexpr uint32_t kPadding = 4;
+  // A tag's flags above the entry: the trigger flag sits in the sign bit, where a filter that
+  // refuses triggers finds it with one AND.
+  static constexpr uint32_t kTriggerBit = 1u << 31;
+  static constexpr uint32_t kShapeBit = 1u << 30;
 
   struct Level {
     float cellX = 4.0f;  // width (x) and depth (z) of a cell
@@ -110,6 +141,9 @@ class SpatialHash {
     // The hull: its segment's start, the segment (b - a) and its squared length (at least a tiny
     // positive number, so a ball divides safely), the radius.
     std::vector<float> ax, ay, az, abx, aby, abz, lengthSq, radius;
+    // The filter's data: the entry's layer as a bit (0 in the padding, which no filter keeps),
+    // and its tag (see tags()).
+    std::vector<uint32_t> layerBit, tag;
   };
 
   static uint32_t Hash(int x, int z) {
@@ -141,7 +175,7 @@ class SpatialHash {
   // unpredictable, and mispredictions would cost more than the test itself. Where the compiler
   // has vector types, four slots are tested at once (Lanes: -1 where a slot passes, else 0) with
   // the same arithmetic in the same order, so the answers do not depend on it.
-#if defined(__GNUC__) && !defined(__clang__)
+#if defined(__GNUC__)
 #define BURROW_COLLISION_LANES 1
   using Floats = float __attribute__((vector_size(16)));
   using Lanes = int32_t __attribute__((vector_size(16)));
@@ -152,6 +186,15 @@ class SpatialHash {
   }
   static Floats Splat(float f) {
     return Floats{f, f, f, f};
+  }
+  static Lanes LoadInts(const std::vector<uint32_t>& v, uint32_t s) {
+    Lanes out;
+    std::memcpy(&out, v.data() + s, sizeof(out));
+    return out;
+  }
+  static Lanes SplatInt(uint32_t u) {
+    const auto i = static_cast<int32_t>(u);
+    return Lanes{i, i, i, i};
   }
   static Floats Clamp(Floats v, Floats lo, Floats hi) {
 #ifdef __SSE2__
@@ -185,6 +228,23 @@ class SpatialHash {
 #endif
   }
 #endif
+  // A filter as the columns test it: an entry is kept when layerBit & layers is not 0 and
+  // tag & refusedTags is.
+  struct Refusal {
+    uint32_t layers;
+    uint32_t refusedTags;
+    explicit Refusal(Filter f) : layers(f.layers), refusedTags(f.triggers ? 0u : kTriggerBit) {}
+    bool operator()(const Columns& l, uint32_t s) const {
+      return ((l.layerBit[s] & layers) != 0) & ((l.tag[s] & refusedTags) == 0);
+    }
+#ifdef BURROW_COLLISION_LANES
+    Lanes Four(const Columns& l, uint32_t s) const {
+      const Lanes zero{0, 0, 0, 0};
+      return ((LoadInts(l.layerBit, s) & SplatInt(layers)) != zero) &
+             ((LoadInts(l.tag, s) & SplatInt(refusedTags)) == zero);
+    }
+#endif
+  };
   struct BoxTest {
     collision::Aabb region;
     bool operator()(const Columns& l, uint32_t s) const {
@@ -239,13 +299,15 @@ class SpatialHash {
 #endif
   };
 
-  // Append the passing slots of [begin, end) to _passed from `count` on; return the new count.
+  // Append the slots of [begin, end) that pass the test and the filter to _passed from `count`
+  // on; return the new count.
   template <typename Test>
-  uint32_t ScanSlots(uint32_t begin, uint32_t end, const Test& test, uint32_t count);
+  uint32_t ScanSlots(uint32_t begin, uint32_t end, const Test& test, const Refusal& filter, uint32_t count);
   template <typename Test>
-  uint32_t SearchLevel(const Level& level, const collision::Aabb& region, const Test& test, uint32_t count);
+  uint32_t SearchLevel(const Level& level, const collision::Aabb& region, const Test& test,
+                       const Refusal& filter, uint32_t count);
   template <typename Test>
-  Found Gather(const collision::Aabb& region, const Test& test);
+  Found Gather(const collision::Aabb& region, const Test& test, const Refusal& filter);
 
   void BeginRay() {
     if (++_stamp == 0) {
@@ -268,7 +330,8 @@ class SpatialHash {
 };
 
 template <typename Test>
-uint32_t SpatialHash::ScanSlots(uint32_t begin, uint32_t end, const Test& test, uint32_t count) {
+uint32_t SpatialHash::ScanSlots(uint32_t begin, uint32_t end, const Test& test, const Refusal& filter,
+                                uint32_t count) {
   // Every slot is written, only the passing ones are kept: no branch on the test's outcome.
   uint32_t* passed = _passed.data();
   uint32_t s = begin;
@@ -276,7 +339,7 @@ uint32_t SpatialHash::ScanSlots(uint32_t begin, uint32_t end, const Test& test, 
   const Lanes lane{0, 1, 2, 3};
   for (; s < end; s += 4) {
     // The last group may reach into the next bucket or the padding: those lanes are masked.
-    Lanes pass = test.Four(_columns, s);
+    Lanes pass = test.Four(_columns, s) & filter.Four(_columns, s);
     if (s + 4 > end) pass &= (lane + static_cast<int32_t>(s)) < static_cast<int32_t>(end);
     count = Keep(pass, s, passed, count);
   }
@@ -284,16 +347,16 @@ uint32_t SpatialHash::ScanSlots(uint32_t begin, uint32_t end, const Test& test, 
 #endif
   for (; s < end; ++s) {
     passed[count] = s;
-    count += test(_columns, s) ? 1u : 0u;
+    count += (test(_columns, s) & filter(_columns, s)) ? 1u : 0u;
   }
   return count;
 }
 
 template <typename Test>
 uint32_t SpatialHash::SearchLevel(const Level& level, const collision::Aabb& region, const Test& test,
-                                  uint32_t count) {
+                                  const Refusal& filter, uint32_t count) {
   if (level.count == 0) return count;
-  if (level.everywhere) return ScanSlots(level.first, level.first + level.count, test, count);
+  if (level.everywhere) return ScanSlots(level.first, level.first + level.count, test, filter, count);
   const int x0 = CellOf(level.inverseX, region.min.x - level.overhangX);
   const int x1 = CellOf(level.inverseX, region.max.x + level.overhangX);
   const int z0 = CellOf(level.inverseZ, region.min.z - level.overhangZ);
@@ -302,7 +365,7 @@ uint32_t SpatialHash::SearchLevel(const Level& level, const collision::Aabb& reg
   const uint64_t runs =
       static_cast<uint64_t>(z1 - z0 + 1) * static_cast<uint64_t>(((x1 - x0) >> kRunBits) + 2);
   if (cells >= level.count || runs > static_cast<uint64_t>(kMaxRanges)) {
-    return ScanSlots(level.first, level.first + level.count, test, count);  // most of the level
+    return ScanSlots(level.first, level.first + level.count, test, filter, count);  // most of the level
   }
   // Bucket ranges of the rows of cells, merged where hashing made them meet, so that every entry
   // is read once.
@@ -333,7 +396,7 @@ uint32_t SpatialHash::SearchLevel(const Level& level, const collision::Aabb& reg
       continue;
     }
     const uint32_t* starts = _bucketStart.data() + level.bucketBase;
-    count = ScanSlots(starts[start], starts[stop + 1], test, count);
+    count = ScanSlots(starts[start], starts[stop + 1], test, filter, count);
     if (r < ranges) {
       start = from[r];
       stop = to[r];
@@ -343,22 +406,23 @@ uint32_t SpatialHash::SearchLevel(const Level& level, const collision::Aabb& reg
 }
 
 template <typename Test>
-SpatialHash::Found SpatialHash::Gather(const collision::Aabb& region, const Test& test) {
+SpatialHash::Found SpatialHash::Gather(const collision::Aabb& region, const Test& test,
+                                       const Refusal& filter) {
   uint32_t count = 0;
   for (const Level& level : _levels) {
-    if (level.count != 0) count = SearchLevel(level, region, test, count);
+    if (level.count != 0) count = SearchLevel(level, region, test, filter, count);
   }
   return Found{_passed.data(), count};
 }
 
 template <typename Visit>
-void SpatialHash::ForEachOverlapping(const collision::Aabb& region, Visit&& visit) {
-  for (const uint32_t position : Overlapping(region)) visit(position);
+void SpatialHash::ForEachOverlapping(const collision::Aabb& region, Filter filter, Visit&& visit) {
+  for (const uint32_t position : Overlapping(region, filter)) visit(position);
 }
 
 template <typename Visit>
 void SpatialHash::ForEachAlongRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                  const float& stopAt, Visit&& visit) {
+                                  const float& stopAt, Filter filter, Visit&& visit) {
   const auto total = static_cast<uint32_t>(_order.size());
   if (total == 0) return;
   // Clip the ray to the boxes' surroundings.
@@ -379,7 +443,10 @@ void SpatialHash::ForEachAlongRay(const glm::vec3& origin, const glm::vec3& dire
   const float stretch = _levels[0].cellZ;
   if ((t1 - t0) / stretch > static_cast<float>(total / 8 + 64)) {
     // A long ray through a vast, sparse world: every entry once is cheaper than the walk.
-    for (uint32_t p = 0; p < total; ++p) visit(p);
+    const Refusal keep(filter);
+    for (uint32_t p = 0; p < total; ++p) {
+      if (keep(_columns, p)) visit(p);
+    }
     return;
   }
   // Stretches of one fine cell: each is searched as the box around it, nearest first.
@@ -390,7 +457,7 @@ void SpatialHash::ForEachAlongRay(const glm::vec3& origin, const glm::vec3& dire
     const float b = std::min(a + stretch, t1);
     const glm::vec3 p = origin + direction * a;
     const glm::vec3 q = origin + direction * b;
-    for (const uint32_t position : Overlapping(collision::Aabb{glm::min(p, q), glm::max(p, q)})) {
+    for (const uint32_t position : Overlapping(collision::Aabb{glm::min(p, q), glm::max(p, q)}, filter)) {
       if (_stamps[position] == _stamp) continue;
       _stamps[position] = _stamp;
       visit(position);
