@@ -11,6 +11,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/log/debug.hpp"
+#include "engine/navigation/crowd.hpp"
 
 namespace burrow {
 namespace {
@@ -78,11 +79,11 @@ float RemainingDistance(const dtCrowdAgent& ag) {
 // velocities: sampling safe velocities costs most of a crowd step and is wasted on agents whose
 // neighbours pass by or walk alongside. Touching neighbours that are not pressed closer are left
 // to the crowd's push apart.
-bool MayCollide(dtCrowd& crowd, const dtCrowdAgent& ag) {
+bool MayCollide(const Crowd& crowd, const dtCrowdAgent& ag) {
   constexpr float kHorizon = 2.5f;  // seconds; the avoidance's own horizon
   constexpr float kMargin = 0.1f;
   for (int j = 0; j < ag.nneis; ++j) {
-    const dtCrowdAgent* other = crowd.getAgent(ag.neis[j].idx);
+    const dtCrowdAgent* other = crowd.Agent(ag.neis[j].idx);
     const float px = other->npos[0] - ag.npos[0], pz = other->npos[2] - ag.npos[2];
     const float vx = ag.dvel[0] - other->vel[0], vz = ag.dvel[2] - other->vel[2];
     const float r = ag.params.radius + other->params.radius + kMargin;
@@ -156,10 +157,6 @@ struct NavWorld::Obstacle {
   std::uint32_t carveId = 0;
 };
 
-void NavWorld::CrowdDeleter::operator()(dtCrowd* crowd) const {
-  dtFreeCrowd(crowd);
-}
-
 NavWorld::NavWorld(const NavWorldSettings& settings) : _settings(settings), _filters(kFilterSlots) {
   _settings.initialAgentCapacity = std::max(_settings.initialAgentCapacity, 1);
   if (!std::isfinite(_settings.maxAgentRadius) || _settings.maxAgentRadius <= 0.0f)
@@ -212,7 +209,7 @@ int NavWorld::AcquireFilter(int areaMask) {
   for (int i = 0; i < kFilterSlots; ++i) {
     if (_filters[i].users == 0) {
       _filters[i] = FilterSlot{mask, 1};
-      if (_crowd) *_crowd->getEditableFilter(i) = MakeFilter(mask);
+      if (_crowd) *_crowd->EditableFilter(i) = MakeFilter(mask);
       return i;
     }
   }
@@ -237,8 +234,8 @@ void NavWorld::RebuildCrowd(int capacity) {
   for (std::uint32_t i = 0; i < _agents.size(); ++i) {
     Agent& a = _agents[i];
     if (!a.alive || a.crowdIndex < 0) continue;
-    moving.emplace_back(i, ToVec(_crowd->getAgent(a.crowdIndex)->vel));
-    a.meshPosition = ToVec(_crowd->getAgent(a.crowdIndex)->npos);
+    moving.emplace_back(i, ToVec(_crowd->Agent(a.crowdIndex)->vel));
+    a.meshPosition = ToVec(_crowd->Agent(a.crowdIndex)->npos);
     a.crowdIndex = -1;
   }
   _crowd.reset();
@@ -246,25 +243,27 @@ void NavWorld::RebuildCrowd(int capacity) {
   _crowdCapacity = 0;
   if (!_mesh) return;
 
-  std::unique_ptr<dtCrowd, CrowdDeleter> crowd(dtAllocCrowd());
-  if (!crowd || !crowd->init(capacity, _settings.maxAgentRadius, _mesh->Detour())) {
+  auto crowd = std::make_unique<Crowd>();
+  const float r = _settings.maxAgentRadius;
+  const float placement[3] = {r * 2.0f, r * 1.5f, r * 2.0f};
+  if (!crowd->Init(capacity, _mesh->Detour(), placement)) {
     Debug::LogError("Navigation: the agent crowd could not be created");
     return;
   }
   // Avoidance qualities Low, Medium, Good, High: more velocity samples cost more time. One ring of
   // directions per pass, each pass closing in around the best of the last (7, 14, 18, 27 samples):
   // in crowds this steers as well as two rings per pass at a little over half the samples.
-  dtObstacleAvoidanceParams params = *crowd->getObstacleAvoidanceParams(0);
+  dtObstacleAvoidanceParams params = crowd->AvoidanceParams(0);
   const unsigned char samples[4][3] = {{6, 1, 1}, {6, 1, 2}, {8, 1, 2}, {8, 1, 3}};
   for (int q = 0; q < 4; ++q) {
     params.velBias = 0.5f;
     params.adaptiveDivs = samples[q][0];
     params.adaptiveRings = samples[q][1];
     params.adaptiveDepth = samples[q][2];
-    crowd->setObstacleAvoidanceParams(q, &params);
+    crowd->SetAvoidanceParams(q, params);
   }
   for (int i = 0; i < kFilterSlots; ++i) {
-    if (_filters[i].users > 0) *crowd->getEditableFilter(i) = MakeFilter(_filters[i].mask);
+    if (_filters[i].users > 0) *crowd->EditableFilter(i) = MakeFilter(_filters[i].mask);
   }
   _crowd = std::move(crowd);
   _crowdCapacity = capacity;
@@ -275,7 +274,7 @@ void NavWorld::RebuildCrowd(int capacity) {
     const dtQueryFilter filter = MakeFilter(a.settings.areaMask);
     const NavMesh::Nearest nearest = _mesh->FindNearest(a.meshPosition, _settings.placementExtents, filter);
     if (nearest.polyRef == 0 || !Place(a, nearest.position)) continue;
-    dtCrowdAgent* ag = _crowd->getEditableAgent(a.crowdIndex);
+    dtCrowdAgent* ag = _crowd->EditableAgent(a.crowdIndex);
     ag->vel[0] = velocity.x;
     ag->vel[1] = velocity.y;
     ag->vel[2] = velocity.z;
@@ -307,28 +306,28 @@ dtCrowdAgentParams NavWorld::CrowdParams(const Agent& agent) const {
 void NavWorld::ApplyCrowdParams(Agent& agent) {
   if (agent.crowdIndex < 0) return;
   const dtCrowdAgentParams p = CrowdParams(agent);
-  _crowd->updateAgentParameters(agent.crowdIndex, &p);
+  _crowd->UpdateAgentParameters(agent.crowdIndex, p);
 }
 
 bool NavWorld::Place(Agent& agent, const glm::vec3& meshPoint) {
   if (!EnsureCrowd()) return false;
   const dtCrowdAgentParams p = CrowdParams(agent);
   const float pos[3] = {meshPoint.x, meshPoint.y, meshPoint.z};
-  int index = _crowd->addAgent(pos, &p);
+  int index = _crowd->AddAgent(pos, p);
   if (index < 0) {
     RebuildCrowd(_crowdCapacity * 2);
     if (!_crowd) return false;
-    index = _crowd->addAgent(pos, &p);
+    index = _crowd->AddAgent(pos, p);
     if (index < 0) return false;
   }
-  if (_crowd->getAgent(index)->state == DT_CROWDAGENT_STATE_INVALID) {
-    _crowd->removeAgent(index);
+  if (_crowd->Agent(index)->state == DT_CROWDAGENT_STATE_INVALID) {
+    _crowd->RemoveAgent(index);
     return false;
   }
   agent.crowdIndex = index;
   _crowdOwners[static_cast<size_t>(index)] = static_cast<std::uint32_t>(&agent - _agents.data());
   ApplyCrowdParams(agent);
-  agent.meshPosition = ToVec(_crowd->getAgent(index)->npos);
+  agent.meshPosition = ToVec(_crowd->Agent(index)->npos);
   agent.velocity = glm::vec3(0.0f);
   agent.steering.reset();
   agent.reportedOffMesh = false;
@@ -353,8 +352,8 @@ bool NavWorld::TryPlace(Agent& agent, bool report) {
 
 void NavWorld::Unplace(Agent& agent) {
   if (agent.crowdIndex < 0) return;
-  agent.meshPosition = ToVec(_crowd->getAgent(agent.crowdIndex)->npos);
-  _crowd->removeAgent(agent.crowdIndex);
+  agent.meshPosition = ToVec(_crowd->Agent(agent.crowdIndex)->npos);
+  _crowd->RemoveAgent(agent.crowdIndex);
   agent.crowdIndex = -1;
   agent.velocity = glm::vec3(0.0f);
 }
@@ -364,20 +363,20 @@ bool NavWorld::RequestTarget(Agent& agent) {
   const dtQueryFilter filter = MakeFilter(agent.settings.areaMask);
   const NavMesh::Nearest nearest = _mesh->FindNearest(*agent.requested, _settings.destinationExtents, filter);
   if (nearest.polyRef == 0) {
-    _crowd->resetMoveTarget(agent.crowdIndex);
+    _crowd->ResetMoveTarget(agent.crowdIndex);
     agent.requested.reset();
     agent.destination.reset();
     return false;
   }
   const float pos[3] = {nearest.position.x, nearest.position.y, nearest.position.z};
-  _crowd->requestMoveTarget(agent.crowdIndex, static_cast<dtPolyRef>(nearest.polyRef), pos);
+  _crowd->RequestMoveTarget(agent.crowdIndex, static_cast<dtPolyRef>(nearest.polyRef), pos);
   agent.destination = nearest.position;
   agent.remaining = kInfinity;
   return true;
 }
 
 bool NavWorld::StandsOnItsAreas(const Agent& agent) const {
-  const dtCrowdAgent* ag = _crowd->getAgent(agent.crowdIndex);
+  const dtCrowdAgent* ag = _crowd->Agent(agent.crowdIndex);
   const dtPolyRef ref = ag->corridor.getFirstPoly();
   unsigned short flags = 0;
   if (ref == 0 || dtStatusFailed(_mesh->Detour()->getPolyFlags(ref, &flags))) return false;
@@ -396,8 +395,8 @@ void NavWorld::SlideTo(Agent& agent, const glm::vec3& meshTarget) {
     agent.meshPosition = meshTarget;
     return;
   }
-  dtCrowdAgent* ag = _crowd->getEditableAgent(agent.crowdIndex);
-  const dtQueryFilter* filter = _crowd->getFilter(agent.filterSlot);
+  dtCrowdAgent* ag = _crowd->EditableAgent(agent.crowdIndex);
+  const dtQueryFilter* filter = _crowd->Filter(agent.filterSlot);
   const glm::vec3 from = ToVec(ag->npos);
   const glm::vec3 delta = meshTarget - from;
   const float horizontal = std::sqrt(delta.x * delta.x + delta.z * delta.z);
@@ -522,7 +521,7 @@ NavAgentState NavWorld::State(NavAgentHandle agent) const {
   state.enabled = a->enabled;
   state.onNavMesh = a->crowdIndex >= 0;
   if (a->crowdIndex < 0) return state;
-  const dtCrowdAgent* ag = _crowd->getAgent(a->crowdIndex);
+  const dtCrowdAgent* ag = _crowd->Agent(a->crowdIndex);
   state.velocity = a->velocity;
   state.hasPath = a->destination.has_value() && ag->targetState != DT_CROWDAGENT_TARGET_NONE &&
                   ag->targetState != DT_CROWDAGENT_TARGET_FAILED;
@@ -564,7 +563,7 @@ bool NavWorld::SetDestination(NavAgentHandle agent, const glm::vec3& target) {
   const NavMesh::Nearest nearest = _mesh->FindNearest(target, _settings.destinationExtents, filter);
   if (nearest.polyRef == 0) return false;
 
-  dtCrowdAgent* ag = _crowd->getEditableAgent(a->crowdIndex);
+  dtCrowdAgent* ag = _crowd->EditableAgent(a->crowdIndex);
   const bool following = ag->targetState == DT_CROWDAGENT_TARGET_VALID && !ag->partial &&
                          ag->corridor.getPathCount() > 0 && a->destination.has_value();
   a->requested = target;
@@ -574,7 +573,7 @@ bool NavWorld::SetDestination(NavAgentHandle agent, const glm::vec3& target) {
     // A chased target moves a little every step: slide the path's end instead of searching again.
     if (moved <= 1.0f) {
       const float pos[3] = {nearest.position.x, nearest.position.y, nearest.position.z};
-      if (ag->corridor.moveTargetPosition(pos, _mesh->Query(), _crowd->getFilter(a->filterSlot))) {
+      if (ag->corridor.moveTargetPosition(pos, _mesh->Query(), _crowd->Filter(a->filterSlot))) {
         const glm::vec3 reached = ToVec(ag->corridor.getTarget());
         if (glm::distance(reached, nearest.position) < 1e-3f) {
           ag->targetRef = ag->corridor.getLastPoly();
@@ -588,7 +587,7 @@ bool NavWorld::SetDestination(NavAgentHandle agent, const glm::vec3& target) {
     }
   }
   const float pos[3] = {nearest.position.x, nearest.position.y, nearest.position.z};
-  if (!_crowd->requestMoveTarget(a->crowdIndex, static_cast<dtPolyRef>(nearest.polyRef), pos)) return false;
+  if (!_crowd->RequestMoveTarget(a->crowdIndex, static_cast<dtPolyRef>(nearest.polyRef), pos)) return false;
   a->destination = nearest.position;
   a->remaining = kInfinity;
   return true;
@@ -600,7 +599,7 @@ void NavWorld::ResetPath(NavAgentHandle agent) {
   a->requested.reset();
   a->destination.reset();
   a->remaining = 0.0f;
-  if (a->crowdIndex >= 0) _crowd->resetMoveTarget(a->crowdIndex);
+  if (a->crowdIndex >= 0) _crowd->ResetMoveTarget(a->crowdIndex);
 }
 
 bool NavWorld::Move(NavAgentHandle agent, const glm::vec3& offset) {
@@ -648,12 +647,14 @@ void NavWorld::SetYaw(NavAgentHandle agent, float yawDegrees) {
 void NavWorld::Carve(Obstacle& obstacle) {
   if (!_mesh || !obstacle.enabled || obstacle.carveId != 0) return;
   obstacle.carveId = _mesh->AddCarve(obstacle.box);
+  if (_crowd) _crowd->MeshChanged();
 }
 
 void NavWorld::Uncarve(Obstacle& obstacle) {
   if (!_mesh || obstacle.carveId == 0) return;
   _mesh->RemoveCarve(obstacle.carveId);
   obstacle.carveId = 0;
+  if (_crowd) _crowd->MeshChanged();
 }
 
 NavObstacleHandle NavWorld::CreateObstacle(const NavBox& box, bool enabled) {
@@ -728,7 +729,7 @@ void NavWorld::Update(float deltaSeconds) {
       continue;
     }
     // Braking: cap the speed so the agent can still stop at its stopping distance.
-    dtCrowdAgent* ag = _crowd->getEditableAgent(a.crowdIndex);
+    dtCrowdAgent* ag = _crowd->EditableAgent(a.crowdIndex);
     const NavAgentSettings& s = a.settings;
     float cap = s.speed;
     if (a.destination && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
@@ -761,11 +762,11 @@ void NavWorld::Update(float deltaSeconds) {
   }
   ++_frame;
 
-  _crowd->update(deltaSeconds, nullptr);
+  _crowd->Update(deltaSeconds);
 
   for (Agent& a : _agents) {
     if (!a.alive || a.crowdIndex < 0) continue;
-    const dtCrowdAgent* ag = _crowd->getAgent(a.crowdIndex);
+    const dtCrowdAgent* ag = _crowd->Agent(a.crowdIndex);
     if (ag->state == DT_CROWDAGENT_STATE_INVALID) {
       Relocate(a);
       continue;

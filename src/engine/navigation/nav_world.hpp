@@ -3,7 +3,7 @@
 // it. Agents and obstacles are addressed by generational handles; a stale handle is ignored by
 // every call (setters do nothing, queries answer "nothing" or a default state).
 //
-// Agents are steered by a Detour crowd: they follow their path, brake to stop at their stopping
+// Agents are steered by the Crowd (crowd.hpp): they follow their path, brake to stop at their stopping
 // distance, steer around each other and never leave the polygons of their area mask. Their
 // movement happens in Update (once per frame, after the late updates); everything else takes
 // effect at once. Deterministic: the same calls in the same order give the same motion.
@@ -19,14 +19,15 @@
 #include "engine/navigation/nav_handle.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 
-class dtCrowd;
 struct dtCrowdAgentParams;
 
 namespace burrow {
 
+class Crowd;
+
 struct NavWorldSettings {
   int initialAgentCapacity = 64;  // the crowd grows (doubling) beyond this
-  float maxAgentRadius = 1.0f;    // radius the crowd's neighbour grid is laid out for
+  float maxAgentRadius = 1.0f;    // the largest agent; sizes the search for ground under agents
   // Half size of the box searched for a mesh point when an agent is enabled, warped or has to be
   // put back on the mesh (its area changed, an obstacle covered it).
   glm::vec3 placementExtents{2.0f, 4.0f, 2.0f};
@@ -103,9 +104,6 @@ class NavWorld {
  private:
   struct Agent;
   struct Obstacle;
-  struct CrowdDeleter {
-    void operator()(dtCrowd* crowd) const;
-  };
 
   Agent* Find(NavAgentHandle agent);
   const Agent* Find(NavAgentHandle agent) const;
@@ -130,7 +128,7 @@ class NavWorld {
 
   NavWorldSettings _settings;
   std::unique_ptr<NavMesh> _mesh;
-  std::unique_ptr<dtCrowd, CrowdDeleter> _crowd;
+  std::unique_ptr<Crowd> _crowd;
   int _crowdCapacity = 0;
   std::uint32_t _frame = 0;
   std::vector<Agent> _agents;

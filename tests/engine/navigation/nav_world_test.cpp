@@ -446,6 +446,33 @@ TEST_F(NavWorldTest, ManyAgentsGrowTheCrowdAndAllArrive) {
   }
 }
 
+// A wave spawning at once: the searches are spread over frames (the first frame does not pay for
+// them all), the agents waiting say so, and every one gets its path within a few frames.
+TEST_F(NavWorldTest, ABurstOfPathRequestsIsSpreadOverFramesAndAllAreServed) {
+  std::vector<NavAgentHandle> agents;
+  for (int i = 0; i < 600; ++i) {
+    const float k = static_cast<float>(i);
+    agents.push_back(world.CreateAgent(
+        {1.0f + std::fmod(k * 0.37f, 12.0f), 0, 1.0f + std::fmod(k * 0.53f, 18.0f)}, Walker()));
+    ASSERT_TRUE(world.SetDestination(agents.back(),
+                                     {18.0f + std::fmod(k * 0.71f, 10.0f), 0, 2.0f + std::fmod(k, 16.0f)}));
+  }
+  auto pending = [&] {
+    return std::count_if(agents.begin(), agents.end(),
+                         [&](NavAgentHandle a) { return world.State(a).pathPending; });
+  };
+  EXPECT_EQ(pending(), 600);
+  world.Update(kFrame);
+  EXPECT_GT(pending(), 0);
+  EXPECT_LT(pending(), 600);
+  Simulate(0.5f);
+  EXPECT_EQ(pending(), 0);
+  for (const NavAgentHandle a : agents) {
+    EXPECT_TRUE(world.State(a).hasPath);
+    EXPECT_FALSE(world.State(a).pathPartial);
+  }
+}
+
 TEST_F(NavWorldTest, SameCallsGiveTheSameMotion) {
   auto run = [] {
     NavWorld w;
