@@ -397,10 +397,9 @@ int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layer
   // tags without reading their proxies; boxes it finds are tested here.
   const SpatialHash::Found candidates =
       _hash.NearHull(center, radius, SpatialHash::Filter{layerMask, HitsTriggers(triggers)});
-  const uint32_t* tags = _hash.tags();
   size_t count = 0;
   for (const uint32_t j : candidates) {
-    const uint32_t tag = tags[j];
+    const uint32_t tag = _hash.TagAt(j);
     if (!SpatialHash::HullIsShape(tag) && !BallTouchesBox(center, radius, _proxies[j].shape)) continue;
     MarkFound(SpatialHash::EntryOf(tag));
     ++count;

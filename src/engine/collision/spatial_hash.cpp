@@ -91,48 +91,45 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::ve
   for (uint32_t b = 0; b < buckets; ++b) _bucketStart[b + 1] += _bucketStart[b];
   for (Level& level : _levels) level.first = _bucketStart[level.bucketBase];
 
-  const size_t slots = n + kPadding;
-  Columns& c = _columns;
-  for (std::vector<float>* v : {&c.minX, &c.maxX, &c.minY, &c.maxY, &c.minZ, &c.maxZ, &c.ax, &c.ay, &c.az,
-                                &c.abx, &c.aby, &c.abz, &c.lengthSq, &c.radius}) {
-    v->resize(slots);
-  }
-  c.layerBit.resize(slots);
-  c.tag.resize(slots);
-  for (size_t p = n; p < slots; ++p) {
-    c.minX[p] = c.minY[p] = c.minZ[p] = kFar;
-    c.maxX[p] = c.maxY[p] = c.maxZ[p] = -kFar;
-    c.ax[p] = c.ay[p] = c.az[p] = kFar;
-    c.abx[p] = c.aby[p] = c.abz[p] = 0.0f;
-    c.lengthSq[p] = 1.0f;
-    c.radius[p] = 0.0f;
-    c.layerBit[p] = 0u;
-    c.tag[p] = 0u;
+  _groups.resize((n + 3) / 4);
+  for (uint32_t p = n; p < static_cast<uint32_t>(_groups.size()) * 4; ++p) {
+    Group& g = _groups[p >> 2];
+    const uint32_t k = p & 3;
+    g.minX[k] = g.minY[k] = g.minZ[k] = kFar;
+    g.maxX[k] = g.maxY[k] = g.maxZ[k] = -kFar;
+    g.ax[k] = g.ay[k] = g.az[k] = kFar;
+    g.abx[k] = g.aby[k] = g.abz[k] = 0.0f;
+    g.lengthSq[k] = 1.0f;
+    g.radius[k] = 0.0f;
+    g.layerBit[k] = 0u;
+    g.tag[k] = 0u;
   }
   _order.resize(n);
   _cursor.assign(_bucketStart.begin(), _bucketStart.end() - 1);
   for (uint32_t i = 0; i < n; ++i) {
     const uint32_t slot = _cursor[_bucketOf[i]]++;
+    Group& g = _groups[slot >> 2];
+    const uint32_t k = slot & 3;
     const collision::Aabb& b = boxes[i];
-    c.minX[slot] = b.min.x;
-    c.minY[slot] = b.min.y;
-    c.minZ[slot] = b.min.z;
-    c.maxX[slot] = b.max.x;
-    c.maxY[slot] = b.max.y;
-    c.maxZ[slot] = b.max.z;
+    g.minX[k] = b.min.x;
+    g.minY[k] = b.min.y;
+    g.minZ[k] = b.min.z;
+    g.maxX[k] = b.max.x;
+    g.maxY[k] = b.max.y;
+    g.maxZ[k] = b.max.z;
     const Hull& h = hulls[i];
-    c.ax[slot] = h.a.x;
-    c.ay[slot] = h.a.y;
-    c.az[slot] = h.a.z;
+    g.ax[k] = h.a.x;
+    g.ay[k] = h.a.y;
+    g.az[k] = h.a.z;
     const glm::vec3 ab = h.b - h.a;
-    c.abx[slot] = ab.x;
-    c.aby[slot] = ab.y;
-    c.abz[slot] = ab.z;
-    c.lengthSq[slot] = std::max(ab.x * ab.x + ab.y * ab.y + ab.z * ab.z, 1e-12f);
-    c.radius[slot] = h.radius;
+    g.abx[k] = ab.x;
+    g.aby[k] = ab.y;
+    g.abz[k] = ab.z;
+    g.lengthSq[k] = std::max(ab.x * ab.x + ab.y * ab.y + ab.z * ab.z, 1e-12f);
+    g.radius[k] = h.radius;
     const Label& label = labels[i];
-    c.layerBit[slot] = 1u << (label.layer & 31u);
-    c.tag[slot] = i | (label.trigger ? kTriggerBit : 0u) | (label.hullIsShape ? kShapeBit : 0u);
+    g.layerBit[k] = 1u << (label.layer & 31u);
+    g.tag[k] = i | (label.trigger ? kTriggerBit : 0u) | (label.hullIsShape ? kShapeBit : 0u);
     _order[slot] = i;
   }
   _passed.resize(n + 4);  // a search writes up to three slots past what it keeps

@@ -65,10 +65,10 @@ class SpatialHash {
   const std::vector<uint32_t>& order() const { return _order; }
 
   // The entry at a position (as order()) with what the common callers ask next, in one word read
-  // from next to what the search has just read: EntryOf(tags()[p]) == order()[p], and
+  // from next to what the search has just read: EntryOf(TagAt(p)) == order()[p], and
   // HullIsShape tells whether the hull test settled the entry.
   static constexpr uint32_t kMaxEntries = 1u << 30;
-  const uint32_t* tags() const { return _columns.tag.data(); }
+  uint32_t TagAt(uint32_t position) const { return _groups[position >> 2].tag[position & 3]; }
   static uint32_t EntryOf(uint32_t tag) { return tag & (kMaxEntries - 1); }
   static bool HullIsShape(uint32_t tag) { return (tag & kShapeBit) != 0; }
 
@@ -113,8 +113,6 @@ class SpatialHash {
   // Cells along x taken together under one hash, in consecutive buckets.
   static constexpr int kRunBits = 5;
   static constexpr int kMaxRanges = 64;
-  // Slots a level's arrays hold past its last entry, so that four can always be read at once.
-  static constexpr uint32_t kPadding = 4;
   // A tag's flags above the entry: the trigger flag sits in the sign bit, where a filter that
   // refuses triggers finds it with one AND.
   static constexpr uint32_t kTriggerBit = 1u << 31;
@@ -134,17 +132,22 @@ class SpatialHash {
     uint32_t count = 0;
   };
   // Every entry in one slot, level after level and bucket after bucket (within a bucket in the
-  // order given to Build), one array per coordinate, padded at the end with slots that never pass
-  // a test. An entry's slot is its position.
-  struct Columns {
-    std::vector<float> minX, maxX, minY, maxY, minZ, maxZ;
+  // order given to Build); an entry's slot is its position. Slots go by four, each group of them
+  // one array per number, 256 bytes in four cache lines: a search reads a run of slots as one
+  // stretch of memory, the box test only the first two lines of each group, the hull test the
+  // last three. The last group is filled up with slots that never pass a test.
+  struct alignas(64) Group {
+    float minX[4], maxX[4], minZ[4], maxZ[4];
+    float minY[4], maxY[4];
+    // The filter's data: the entry's layer as a bit (0 in the padding, which no filter keeps),
+    // and its tag (see TagAt).
+    uint32_t layerBit[4], tag[4];
     // The hull: its segment's start, the segment (b - a) and its squared length (at least a tiny
     // positive number, so a ball divides safely), the radius.
-    std::vector<float> ax, ay, az, abx, aby, abz, lengthSq, radius;
-    // The filter's data: the entry's layer as a bit (0 in the padding, which no filter keeps),
-    // and its tag (see tags()).
-    std::vector<uint32_t> layerBit, tag;
+    float ax[4], ay[4], az[4], abx[4];
+    float aby[4], abz[4], lengthSq[4], radius[4];
   };
+  static_assert(sizeof(Group) == 256);
 
   static uint32_t Hash(int x, int z) {
     uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(z) * 83492791u;
@@ -179,17 +182,17 @@ class SpatialHash {
 #define BURROW_COLLISION_LANES 1
   using Floats = float __attribute__((vector_size(16)));
   using Lanes = int32_t __attribute__((vector_size(16)));
-  static Floats Load(const std::vector<float>& v, uint32_t s) {
+  static Floats Load(const float (&v)[4]) {
     Floats out;
-    std::memcpy(&out, v.data() + s, sizeof(out));
+    std::memcpy(&out, v, sizeof(out));
     return out;
   }
   static Floats Splat(float f) {
     return Floats{f, f, f, f};
   }
-  static Lanes LoadInts(const std::vector<uint32_t>& v, uint32_t s) {
+  static Lanes Load(const uint32_t (&v)[4]) {
     Lanes out;
-    std::memcpy(&out, v.data() + s, sizeof(out));
+    std::memcpy(&out, v, sizeof(out));
     return out;
   }
   static Lanes SplatInt(uint32_t u) {
@@ -234,28 +237,28 @@ class SpatialHash {
     uint32_t layers;
     uint32_t refusedTags;
     explicit Refusal(Filter f) : layers(f.layers), refusedTags(f.triggers ? 0u : kTriggerBit) {}
-    bool operator()(const Columns& l, uint32_t s) const {
-      return ((l.layerBit[s] & layers) != 0) & ((l.tag[s] & refusedTags) == 0);
+    bool operator()(const Group& g, uint32_t s) const {
+      return ((g.layerBit[s] & layers) != 0) & ((g.tag[s] & refusedTags) == 0);
     }
 #ifdef BURROW_COLLISION_LANES
-    Lanes Four(const Columns& l, uint32_t s) const {
+    Lanes Four(const Group& g) const {
       const Lanes zero{0, 0, 0, 0};
-      return ((LoadInts(l.layerBit, s) & SplatInt(layers)) != zero) &
-             ((LoadInts(l.tag, s) & SplatInt(refusedTags)) == zero);
+      return ((Load(g.layerBit) & SplatInt(layers)) != zero) &
+             ((Load(g.tag) & SplatInt(refusedTags)) == zero);
     }
 #endif
   };
   struct BoxTest {
     collision::Aabb region;
-    bool operator()(const Columns& l, uint32_t s) const {
-      return (l.minX[s] <= region.max.x) & (region.min.x <= l.maxX[s]) & (l.minZ[s] <= region.max.z) &
-             (region.min.z <= l.maxZ[s]) & (l.minY[s] <= region.max.y) & (region.min.y <= l.maxY[s]);
+    bool operator()(const Group& g, uint32_t s) const {
+      return (g.minX[s] <= region.max.x) & (region.min.x <= g.maxX[s]) & (g.minZ[s] <= region.max.z) &
+             (region.min.z <= g.maxZ[s]) & (g.minY[s] <= region.max.y) & (region.min.y <= g.maxY[s]);
     }
 #ifdef BURROW_COLLISION_LANES
-    Lanes Four(const Columns& l, uint32_t s) const {
-      return (Load(l.minX, s) <= Splat(region.max.x)) & (Splat(region.min.x) <= Load(l.maxX, s)) &
-             (Load(l.minZ, s) <= Splat(region.max.z)) & (Splat(region.min.z) <= Load(l.maxZ, s)) &
-             (Load(l.minY, s) <= Splat(region.max.y)) & (Splat(region.min.y) <= Load(l.maxY, s));
+    Lanes Four(const Group& g) const {
+      return (Load(g.minX) <= Splat(region.max.x)) & (Splat(region.min.x) <= Load(g.maxX)) &
+             (Load(g.minZ) <= Splat(region.max.z)) & (Splat(region.min.z) <= Load(g.maxZ)) &
+             (Load(g.minY) <= Splat(region.max.y)) & (Splat(region.min.y) <= Load(g.maxY));
     }
 #endif
   };
@@ -268,32 +271,32 @@ class SpatialHash {
 #ifdef BURROW_COLLISION_LANES
     Floats cx = Splat(center.x), cy = Splat(center.y), cz = Splat(center.z), r = Splat(radius);
 #endif
-    bool operator()(const Columns& l, uint32_t s) const {
-      const float apx = center.x - l.ax[s];
-      const float apy = center.y - l.ay[s];
-      const float apz = center.z - l.az[s];
-      float t = (apx * l.abx[s] + apy * l.aby[s] + apz * l.abz[s]) / l.lengthSq[s];
+    bool operator()(const Group& g, uint32_t s) const {
+      const float apx = center.x - g.ax[s];
+      const float apy = center.y - g.ay[s];
+      const float apz = center.z - g.az[s];
+      float t = (apx * g.abx[s] + apy * g.aby[s] + apz * g.abz[s]) / g.lengthSq[s];
       t = std::min(std::max(t, 0.0f), 1.0f);
-      const float dx = apx - l.abx[s] * t;
-      const float dy = apy - l.aby[s] * t;
-      const float dz = apz - l.abz[s] * t;
-      const float reach = radius + l.radius[s];
+      const float dx = apx - g.abx[s] * t;
+      const float dy = apy - g.aby[s] * t;
+      const float dz = apz - g.abz[s] * t;
+      const float reach = radius + g.radius[s];
       return dx * dx + dy * dy + dz * dz <= reach * reach;
     }
 #ifdef BURROW_COLLISION_LANES
-    Lanes Four(const Columns& l, uint32_t s) const {
-      const Floats abx = Load(l.abx, s);
-      const Floats aby = Load(l.aby, s);
-      const Floats abz = Load(l.abz, s);
-      const Floats apx = cx - Load(l.ax, s);
-      const Floats apy = cy - Load(l.ay, s);
-      const Floats apz = cz - Load(l.az, s);
+    Lanes Four(const Group& g) const {
+      const Floats abx = Load(g.abx);
+      const Floats aby = Load(g.aby);
+      const Floats abz = Load(g.abz);
+      const Floats apx = cx - Load(g.ax);
+      const Floats apy = cy - Load(g.ay);
+      const Floats apz = cz - Load(g.az);
       const Floats t =
-          Clamp((apx * abx + apy * aby + apz * abz) / Load(l.lengthSq, s), Splat(0.0f), Splat(1.0f));
+          Clamp((apx * abx + apy * aby + apz * abz) / Load(g.lengthSq), Splat(0.0f), Splat(1.0f));
       const Floats dx = apx - abx * t;
       const Floats dy = apy - aby * t;
       const Floats dz = apz - abz * t;
-      const Floats reach = r + Load(l.radius, s);
+      const Floats reach = r + Load(g.radius);
       return dx * dx + dy * dy + dz * dz <= reach * reach;
     }
 #endif
@@ -317,7 +320,7 @@ class SpatialHash {
   }
 
   Level _levels[kGrids + 1];  // the grids, then the boxes too wide for them
-  Columns _columns;
+  std::vector<Group> _groups;
   std::vector<uint32_t> _bucketStart{0u};  // bucket b holds slots [start[b], start[b + 1])
   std::vector<uint32_t> _order;            // position -> entry index given to Build
   collision::Aabb _bounds;                 // around every box
@@ -334,20 +337,22 @@ uint32_t SpatialHash::ScanSlots(uint32_t begin, uint32_t end, const Test& test, 
                                 uint32_t count) {
   // Every slot is written, only the passing ones are kept: no branch on the test's outcome.
   uint32_t* passed = _passed.data();
-  uint32_t s = begin;
 #ifdef BURROW_COLLISION_LANES
   const Lanes lane{0, 1, 2, 3};
-  for (; s < end; s += 4) {
-    // The last group may reach into the next bucket or the padding: those lanes are masked.
-    Lanes pass = test.Four(_columns, s) & filter.Four(_columns, s);
-    if (s + 4 > end) pass &= (lane + static_cast<int32_t>(s)) < static_cast<int32_t>(end);
-    count = Keep(pass, s, passed, count);
+  const auto from = static_cast<int32_t>(begin);
+  const auto to = static_cast<int32_t>(end);
+  for (uint32_t s = begin & ~3u; s < end; s += 4) {
+    // The first and last groups may hold slots of other buckets or the padding: masked.
+    const Group& g = _groups[s >> 2];
+    const Lanes at = lane + static_cast<int32_t>(s);
+    count = Keep(test.Four(g) & filter.Four(g) & (at >= from) & (at < to), s, passed, count);
   }
   return count;
 #endif
-  for (; s < end; ++s) {
+  for (uint32_t s = begin; s < end; ++s) {
+    const Group& g = _groups[s >> 2];
     passed[count] = s;
-    count += (test(_columns, s) & filter(_columns, s)) ? 1u : 0u;
+    count += (test(g, s & 3) & filter(g, s & 3)) ? 1u : 0u;
   }
   return count;
 }
@@ -388,6 +393,12 @@ uint32_t SpatialHash::SearchLevel(const Level& level, const collision::Aabb& reg
       x = last + 1;
     }
   }
+  // The merged ranges' slots are all looked up before any is scanned: the lookups are far apart
+  // in memory, and issued together they wait for memory once instead of once per range.
+  const uint32_t* starts = _bucketStart.data() + level.bucketBase;
+  uint32_t firstSlot[kMaxRanges];
+  uint32_t endSlot[kMaxRanges];
+  int merged = 0;
   uint32_t start = from[0];
   uint32_t stop = to[0];
   for (int r = 1; r <= ranges; ++r) {
@@ -395,13 +406,15 @@ uint32_t SpatialHash::SearchLevel(const Level& level, const collision::Aabb& reg
       stop = std::max(stop, to[r]);
       continue;
     }
-    const uint32_t* starts = _bucketStart.data() + level.bucketBase;
-    count = ScanSlots(starts[start], starts[stop + 1], test, filter, count);
+    firstSlot[merged] = starts[start];
+    endSlot[merged] = starts[stop + 1];
+    ++merged;
     if (r < ranges) {
       start = from[r];
       stop = to[r];
     }
   }
+  for (int m = 0; m < merged; ++m) count = ScanSlots(firstSlot[m], endSlot[m], test, filter, count);
   return count;
 }
 
@@ -445,7 +458,7 @@ void SpatialHash::ForEachAlongRay(const glm::vec3& origin, const glm::vec3& dire
     // A long ray through a vast, sparse world: every entry once is cheaper than the walk.
     const Refusal keep(filter);
     for (uint32_t p = 0; p < total; ++p) {
-      if (keep(_columns, p)) visit(p);
+      if (keep(_groups[p >> 2], p & 3)) visit(p);
     }
     return;
   }
