@@ -11,6 +11,7 @@
 #include "engine/log/debug.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/navigation/nav_world.hpp"
+#include "engine/navigation/neighbour_grid.hpp"
 
 #include <glm/geometric.hpp>
 
@@ -168,6 +169,26 @@ BENCHMARK(BM_Agents1000)
     ->Arg(static_cast<int>(AvoidanceQuality::Good))
     ->Arg(static_cast<int>(AvoidanceQuality::High))
     ->Unit(benchmark::kMillisecond);
+
+// The crowd's neighbour search alone: a thousand agents at the density of a busy yard (one per
+// 1.5 square metres), the six nearest within 1.4 m of each, grid built every time as in a frame.
+void BM_NeighbourGrid1000(benchmark::State& state) {
+  Lcg rng{99};
+  std::vector<NeighbourGrid::Point> points;
+  for (int i = 0; i < 1000; ++i) points.push_back({rng.Range(0, 56), 0.0f, rng.Range(0, 26), 2.0f});
+  NeighbourGrid grid;
+  std::uint32_t indices[6];
+  float dist[6];
+  int found = 0;
+  for (auto _ : state) {
+    grid.Build(points, 1.4f);
+    found = 0;
+    for (std::uint32_t i = 0; i < points.size(); ++i) found += grid.Nearest(i, 1.4f, 6, indices, dist);
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["neighbours"] = found / 1000.0;
+}
+BENCHMARK(BM_NeighbourGrid1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace burrow

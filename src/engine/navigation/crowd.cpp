@@ -24,6 +24,8 @@ constexpr float kTopologyEvery = 0.5f;
 // Touching agents are pushed apart in a few relaxation passes, each resolving most of the overlap.
 constexpr int kPushApartPasses = 4;
 constexpr float kPushApartShare = 0.7f;
+// Corners found last frame are kept while the first one is farther than this.
+constexpr float kCornerReuseDistance = 1.0f;
 
 // How far along the path the agent's end lies, up to range (range when the end is farther or not
 // among the corners).
@@ -87,6 +89,7 @@ bool Crowd::Init(int capacity, const dtNavMesh* mesh, const float* placementExte
     ag->active = false;
     _agents.push_back(ag);
   }
+  _cornerMemos.assign(static_cast<size_t>(capacity), CornerMemo{});
   dtVcopy(_placementExtents, placementExtents);
   dtObstacleAvoidanceParams params{};
   params.velBias = 0.4f;
@@ -336,13 +339,29 @@ void Crowd::FindNeighbours() {
   }
 }
 
+bool Crowd::CornersStillHold(int index) const {
+  const dtCrowdAgent& ag = *_agents[index];
+  const CornerMemo& memo = _cornerMemos[index];
+  // Every other frame, and only while the path is the one they were found on and the first corner
+  // is still well ahead: a few centimetres of walking do not change which corners the path has.
+  if (((static_cast<std::uint32_t>(index) + _frame) & 1u) == 0 || ag.ncorners == 0) return false;
+  if ((ag.params.updateFlags & DT_CROWD_OPTIMIZE_VIS) != 0) return false;
+  if (memo.first != ag.corridor.getFirstPoly() || memo.last != ag.corridor.getLastPoly() ||
+      memo.count != ag.corridor.getPathCount() || !dtVequal(memo.target, ag.corridor.getTarget())) {
+    return false;
+  }
+  return dtVdist2DSqr(ag.npos, ag.cornerVerts) > dtSqr(kCornerReuseDistance);
+}
+
 void Crowd::FindCorners() {
+  ++_frame;
   for (const int index : _active) {
     dtCrowdAgent& ag = *_agents[index];
     if (ag.targetState == DT_CROWDAGENT_TARGET_NONE) {
       ag.ncorners = 0;
       continue;
     }
+    if (CornersStillHold(index)) continue;
     const dtQueryFilter* filter = FilterOf(ag);
     ag.ncorners = ag.corridor.findCorners(ag.cornerVerts, ag.cornerFlags, ag.cornerPolys, kMaxCorners,
                                           _query.get(), filter);
@@ -351,6 +370,11 @@ void Crowd::FindCorners() {
       const float* next = &ag.cornerVerts[std::min(1, ag.ncorners - 1) * 3];
       ag.corridor.optimizePathVisibility(next, ag.params.pathOptimizationRange, _query.get(), filter);
     }
+    CornerMemo& memo = _cornerMemos[index];
+    memo.first = ag.corridor.getFirstPoly();
+    memo.last = ag.corridor.getLastPoly();
+    memo.count = ag.corridor.getPathCount();
+    dtVcopy(memo.target, ag.corridor.getTarget());
   }
 }
 

@@ -8,6 +8,7 @@
 //   served (a search may span frames), while the agent keeps following its old path;
 // - paths and wall boundaries are checked against the mesh only after the mesh changed;
 // - wall boundaries are gathered only for agents that sample avoidance velocities;
+// - path corners far ahead are found every other frame;
 // - the push apart of touching agents runs on compact arrays.
 // The agents' records are Detour's dtCrowdAgent, so callers read and adjust them the usual way.
 // Deterministic: the same calls in the same order give the same motion.
@@ -71,6 +72,7 @@ class Crowd {
   void CheckPaths(float deltaSeconds);
   void FindNeighbours();
   void FindCorners();
+  bool CornersStillHold(int index) const;
   void OptimiseTopology(float deltaSeconds);
   const dtQueryFilter* FilterOf(const dtCrowdAgent& ag) const { return &_filters[ag.params.queryFilterType]; }
   void Steer();
@@ -95,6 +97,16 @@ class Crowd {
   dtObstacleAvoidanceParams _avoidanceParams[kAvoidanceTypes];
   float _placementExtents[3] = {2.0f, 1.5f, 2.0f};
   bool _meshChanged = false;
+  std::uint32_t _frame = 0;
+
+  // The path an agent's corners were last found on.
+  struct CornerMemo {
+    dtPolyRef first = 0;
+    dtPolyRef last = 0;
+    int count = 0;
+    float target[3] = {0.0f, 0.0f, 0.0f};
+  };
+  std::vector<CornerMemo> _cornerMemos;  // by index
 
   NeighbourGrid _grid;
   std::vector<NeighbourGrid::Point> _points;  // by place in _active

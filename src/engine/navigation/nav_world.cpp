@@ -28,9 +28,9 @@ constexpr int kFilterSlots = DT_CROWD_MAX_QUERY_FILTER_TYPE;
 // Frames between look-ahead shortcuts of one agent's path (staggered over the agents).
 constexpr std::uint32_t kOptimiseEvery = 4;
 // Frames between fresh avoidance velocities of one agent on a collision course (staggered over the
-// agents): sampling costs most of a crowd step, and a steering choice held for a few hundredths of
-// a second still steers clear. In between the agent keeps heading for its last choice.
-constexpr std::uint32_t kAvoidEvery = 3;
+// agents): sampling costs most of a crowd step, and a steering choice held for a twelfth of a
+// second still steers clear. In between the agent keeps heading for its last choice.
+constexpr std::uint32_t kAvoidEvery = 5;
 
 int NormalisedMask(int mask) {
   return mask & 0xffff;

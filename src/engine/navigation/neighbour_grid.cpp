@@ -85,36 +85,60 @@ void NeighbourGrid::Build(const std::vector<Point>& points, float maxRange) {
 int NeighbourGrid::Nearest(std::uint32_t self, float range, int maxCount, std::uint32_t* indices,
                            float* distancesSq) const {
   if (self >= _slotOf.size() || maxCount <= 0 || !(range > 0.0f)) return 0;
+  maxCount = std::min(maxCount, kMaxNearest);
+  // Everything read through local pointers and written to local lists: stores to the caller's
+  // arrays could otherwise alias the grid's own and force reloads on every candidate.
+  const float* xs = _x.data();
+  const float* ys = _y.data();
+  const float* zs = _z.data();
+  const float* heights = _height.data();
+  const std::uint32_t* starts = _cellStart.data();
+  const std::uint32_t* order = _index.data();
   const std::uint32_t me = _slotOf[self];
-  const float x = _x[me], y = _y[me], z = _z[me], height = _height[me];
+  const float x = xs[me], y = ys[me], z = zs[me], height = heights[me];
   const float rangeSq = range * range;
   const int x0 = CellX(x - range);
   const int x1 = CellX(x + range);
-  int count = 0;
-  for (int row = CellZ(z - range); row <= CellZ(z + range); ++row) {
-    const std::uint32_t begin = _cellStart[static_cast<size_t>(row) * _width + x0];
-    const std::uint32_t end = _cellStart[static_cast<size_t>(row) * _width + x1 + 1];
+  const int z0 = CellZ(z - range);
+  const int z1 = CellZ(z + range);
+  const auto width = static_cast<size_t>(_width);
+  // First every candidate in range, appended without a branch on the tests' outcome (hard to
+  // predict); then the nearest picked from those few.
+  std::uint32_t passed[kMaxCandidates];
+  float passedDist[kMaxCandidates];
+  int found = 0;
+  for (int row = z0; row <= z1 && found < kMaxCandidates; ++row) {
+    const std::uint32_t begin = starts[static_cast<size_t>(row) * width + static_cast<size_t>(x0)];
+    std::uint32_t end = starts[static_cast<size_t>(row) * width + static_cast<size_t>(x1) + 1];
+    // A pile-up beyond what the buffer holds keeps the first ones met (cells nearest first is not
+    // worth the cost there: they are all within the range anyway).
+    end = std::min<std::uint32_t>(end, begin + static_cast<std::uint32_t>(kMaxCandidates - found));
     for (std::uint32_t s = begin; s < end; ++s) {
-      const float dx = _x[s] - x;
-      const float dz = _z[s] - z;
+      const float dx = xs[s] - x;
+      const float dz = zs[s] - z;
       const float d = dx * dx + dz * dz;
-      // One branch for the three tests: which candidates pass is hard to predict.
-      const bool near = (d <= rangeSq) & (s != me) & (std::abs(_y[s] - y) < (height + _height[s]) * 0.5f);
-      if (!near) continue;
-      const std::uint32_t index = _index[s];
-      // Insertion into the short sorted list; a full list drops its farthest.
-      int at = count < maxCount ? count++ : maxCount;
-      while (at > 0 && (distancesSq[at - 1] > d || (distancesSq[at - 1] == d && indices[at - 1] > index))) {
-        if (at < maxCount) {
-          distancesSq[at] = distancesSq[at - 1];
-          indices[at] = indices[at - 1];
-        }
-        --at;
-      }
+      const bool near = (d <= rangeSq) & (s != me) & (std::abs(ys[s] - y) < (height + heights[s]) * 0.5f);
+      passed[found] = s;
+      passedDist[found] = d;
+      found += near ? 1 : 0;
+    }
+  }
+  // Selection of the nearest (equal distances by index).
+  int count = 0;
+  for (int k = 0; k < found; ++k) {
+    const float d = passedDist[k];
+    const std::uint32_t index = order[passed[k]];
+    int at = count < maxCount ? count++ : maxCount;
+    while (at > 0 && (distancesSq[at - 1] > d || (distancesSq[at - 1] == d && indices[at - 1] > index))) {
       if (at < maxCount) {
-        distancesSq[at] = d;
-        indices[at] = index;
+        distancesSq[at] = distancesSq[at - 1];
+        indices[at] = indices[at - 1];
       }
+      --at;
+    }
+    if (at < maxCount) {
+      distancesSq[at] = d;
+      indices[at] = index;
     }
   }
   return count;

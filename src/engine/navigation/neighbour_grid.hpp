@@ -11,6 +11,11 @@ namespace burrow {
 
 class NeighbourGrid {
  public:
+  static constexpr int kMaxNearest = 16;  // the most a search returns
+  // The most candidates a search looks at: in a pile-up of more agents than this within range,
+  // the nearest are picked among the first this many found.
+  static constexpr int kMaxCandidates = 128;
+
   struct Point {
     float x = 0.0f;
     float y = 0.0f;
@@ -22,8 +27,8 @@ class NeighbourGrid {
   void Build(const std::vector<Point>& points, float maxRange);
 
   // The points within range of point `self` on the ground plane whose heights overlap its own
-  // (|dy| below half the sum of the heights), nearest first, at most maxCount of them (ties go to
-  // the lower index). Writes their indices and squared planar distances; returns how many.
+  // (|dy| below half the sum of the heights), nearest first, at most maxCount (up to kMaxNearest)
+  // of them; equal distances by index. Writes their indices and squared planar distances; returns how many.
   int Nearest(std::uint32_t self, float range, int maxCount, std::uint32_t* indices,
               float* distancesSq) const;
 
