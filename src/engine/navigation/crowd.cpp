@@ -211,6 +211,7 @@ void Crowd::Replan(int index) {
 
 void Crowd::Update(float deltaSeconds) {
   if (!_query || !(deltaSeconds > 0.0f)) return;
+  ++_frame;
   _active.clear();
   for (int i = 0; i < capacity(); ++i) {
     if (_agents[i]->active && _agents[i]->state == DT_CROWDAGENT_STATE_WALKING) _active.push_back(i);
@@ -318,10 +319,12 @@ void Crowd::OptimiseTopology(float deltaSeconds) {
 void Crowd::FindNeighbours() {
   const size_t n = _active.size();
   _points.resize(n);
+  _placeOf.assign(_agents.size(), -1);
   float maxRange = 0.0f;
   for (size_t k = 0; k < n; ++k) {
     const dtCrowdAgent& ag = *_agents[_active[k]];
     _points[k] = NeighbourGrid::Point{ag.npos[0], ag.npos[1], ag.npos[2], ag.params.height};
+    _placeOf[_active[k]] = static_cast<int>(k);
     maxRange = std::max(maxRange, ag.params.collisionQueryRange);
   }
   _grid.Build(_points, maxRange);
@@ -329,13 +332,29 @@ void Crowd::FindNeighbours() {
   _neighbourCount.resize(n);
   _neighbourDistSq.resize(kMaxNeighbours);
   for (size_t k = 0; k < n; ++k) {
-    dtCrowdAgent& ag = *_agents[_active[k]];
-    std::uint32_t* found = &_neighbours[k * kMaxNeighbours];
-    const int count = _grid.Nearest(static_cast<std::uint32_t>(k), ag.params.collisionQueryRange,
-                                    kMaxNeighbours, found, _neighbourDistSq.data());
+    const int index = _active[k];
+    dtCrowdAgent& ag = *_agents[index];
+    std::uint32_t* places = &_neighbours[k * kMaxNeighbours];
+    int count = 0;
+    if (((static_cast<std::uint32_t>(index) + _frame) & 1u) != 0 && ag.nneis > 0) {
+      // Every other frame an agent keeps last frame's neighbours (those still walking): in a
+      // sixtieth of a second the crowd around it barely changes, and the push apart and the
+      // avoidance measure the distances afresh anyway.
+      for (int j = 0; j < ag.nneis; ++j) {
+        const int place = _placeOf[ag.neis[j].idx];
+        if (place < 0 || ag.neis[j].idx == index) continue;
+        const dtCrowdAgent& other = *_agents[ag.neis[j].idx];
+        places[count] = static_cast<std::uint32_t>(place);
+        ag.neis[count] = dtCrowdNeighbour{ag.neis[j].idx, dtVdist2DSqr(ag.npos, other.npos)};
+        ++count;
+      }
+    } else {
+      count = _grid.Nearest(static_cast<std::uint32_t>(k), ag.params.collisionQueryRange, kMaxNeighbours,
+                            places, _neighbourDistSq.data());
+      for (int j = 0; j < count; ++j) ag.neis[j] = dtCrowdNeighbour{_active[places[j]], _neighbourDistSq[j]};
+    }
     _neighbourCount[k] = static_cast<std::uint8_t>(count);
     ag.nneis = count;
-    for (int j = 0; j < count; ++j) ag.neis[j] = dtCrowdNeighbour{_active[found[j]], _neighbourDistSq[j]};
   }
 }
 
@@ -354,7 +373,6 @@ bool Crowd::CornersStillHold(int index) const {
 }
 
 void Crowd::FindCorners() {
-  ++_frame;
   for (const int index : _active) {
     dtCrowdAgent& ag = *_agents[index];
     if (ag.targetState == DT_CROWDAGENT_TARGET_NONE) {

@@ -3,7 +3,8 @@
 // walls, and keeping apart. Detour's pieces do the geometry (path corridors, local wall
 // boundaries, velocity sampling); the frame loop is our own, so that its costs fit a phone frame
 // with a thousand agents:
-// - neighbours come from a grid built once per frame over compact copies of the positions;
+// - neighbours come from a grid built once per frame over compact copies of the positions, each
+//   agent searching every other frame;
 // - paths are searched by one planner with a budget of search steps per frame, first come first
 //   served (a search may span frames), while the agent keeps following its old path;
 // - paths and wall boundaries are checked against the mesh only after the mesh changed;
@@ -112,6 +113,7 @@ class Crowd {
   std::vector<NeighbourGrid::Point> _points;  // by place in _active
   // The push apart's compact copies, by place in _active.
   std::vector<float> _px, _pz, _radius, _dispX, _dispZ;
+  std::vector<int> _placeOf;               // by index: place in _active, -1 when not walking
   std::vector<std::uint32_t> _neighbours;  // kMaxNeighbours per agent, places in _active
   std::vector<std::uint8_t> _neighbourCount;
   std::vector<float> _neighbourDistSq;  // scratch
