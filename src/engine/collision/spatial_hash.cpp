@@ -133,6 +133,71 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::ve
     _order[slot] = i;
   }
   _passed.resize(n + 4);  // a search writes up to three slots past what it keeps
+  // Every range adds at most two groups to its slots' share: its ends.
+  _planned.resize(_groups.size() + 2 * (kGrids + 1) * (kMaxRanges + 1));
+}
+
+inline uint32_t SpatialHash::PlanSlots(uint32_t begin, uint32_t end, uint32_t count) {
+  if (begin >= end) return count;
+  const uint32_t first = begin >> 2;
+  const uint32_t last = (end - 1) >> 2;
+  Planned* planned = _planned.data();
+  const uint32_t at = count;
+  for (uint32_t g = first; g <= last; ++g) planned[count++] = Planned{g, 0xFu};
+  planned[at].lanes &= 0xFu << (begin & 3);
+  planned[count - 1].lanes &= 0xFu >> (3 - ((end - 1) & 3));
+  return count;
+}
+
+uint32_t SpatialHash::PlanLevel(const Level& level, const collision::Aabb& region, uint32_t count) {
+  if (level.count == 0) return count;
+  if (level.everywhere) return PlanSlots(level.first, level.first + level.count, count);
+  const int x0 = CellOf(level.inverseX, region.min.x - level.overhangX);
+  const int x1 = CellOf(level.inverseX, region.max.x + level.overhangX);
+  const int z0 = CellOf(level.inverseZ, region.min.z - level.overhangZ);
+  const int z1 = CellOf(level.inverseZ, region.max.z + level.overhangZ);
+  const uint64_t cells = static_cast<uint64_t>(x1 - x0 + 1) * static_cast<uint64_t>(z1 - z0 + 1);
+  const uint64_t runs =
+      static_cast<uint64_t>(z1 - z0 + 1) * static_cast<uint64_t>(((x1 - x0) >> kRunBits) + 2);
+  if (cells >= level.count || runs > static_cast<uint64_t>(kMaxRanges)) {
+    return PlanSlots(level.first, level.first + level.count, count);  // most of the level
+  }
+  // Bucket ranges of the rows of cells, merged where hashing made them meet, so that every entry
+  // is read once.
+  uint32_t from[kMaxRanges];
+  uint32_t to[kMaxRanges];
+  int ranges = 0;
+  for (int z = z0; z <= z1; ++z) {
+    for (int x = x0; x <= x1;) {
+      const int last = std::min(x1, x | ((1 << kRunBits) - 1));
+      const uint32_t a = Bucket(level, x, z);
+      const uint32_t b = a + static_cast<uint32_t>(last - x);  // the same run: consecutive buckets
+      int at = ranges++;
+      while (at > 0 && from[at - 1] > a) {  // insertion by start
+        from[at] = from[at - 1];
+        to[at] = to[at - 1];
+        --at;
+      }
+      from[at] = a;
+      to[at] = b;
+      x = last + 1;
+    }
+  }
+  const uint32_t* starts = _bucketStart.data() + level.bucketBase;
+  uint32_t start = from[0];
+  uint32_t stop = to[0];
+  for (int r = 1; r <= ranges; ++r) {
+    if (r < ranges && from[r] <= stop + 1) {
+      stop = std::max(stop, to[r]);
+      continue;
+    }
+    count = PlanSlots(starts[start], starts[stop + 1], count);
+    if (r < ranges) {
+      start = from[r];
+      stop = to[r];
+    }
+  }
+  return count;
 }
 
 }  // namespace burrow

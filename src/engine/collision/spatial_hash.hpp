@@ -21,6 +21,7 @@
 #include <glm/vec3.hpp>
 
 #if defined(__GNUC__) && defined(__SSE2__)
+#define BURROW_COLLISION_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -200,51 +201,71 @@ class SpatialHash {
     return Lanes{i, i, i, i};
   }
   static Floats Clamp(Floats v, Floats lo, Floats hi) {
-#ifdef __SSE2__
+#ifdef BURROW_COLLISION_SSE2
     return _mm_min_ps(_mm_max_ps(v, lo), hi);  // one instruction each, where a select takes four
 #else
     v = v < lo ? lo : v;
     return v > hi ? hi : v;
 #endif
   }
-  // Appends s + k for every passing lane k at passed[count]; returns the new count. Writes up to
-  // four slots whatever passes.
-  static uint32_t Keep(Lanes pass, uint32_t s, uint32_t* passed, uint32_t count) {
-#ifdef __SSE2__
-    // The four answers as bits pick the packed offsets from a table: one store, no branch.
+  // The passing lanes as bits (lane k is bit k).
+  static uint32_t BitsOf(Lanes pass) {
+#ifdef BURROW_COLLISION_SSE2
+    return static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(reinterpret_cast<__m128i>(pass))));
+#else
+    return static_cast<uint32_t>((pass[0] & 1) | (pass[1] & 2) | (pass[2] & 4) | (pass[3] & 8));
+#endif
+  }
+#endif  // BURROW_COLLISION_LANES
+  // Appends s + k for every bit k set in `bits` (0..15) at passed[count]; returns the new count.
+  // Writes four slots whatever passes.
+  static uint32_t Keep(uint32_t bits, uint32_t s, uint32_t* passed, uint32_t count) {
+    static constexpr uint32_t kCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+#ifdef BURROW_COLLISION_SSE2
+    // The bits pick the packed offsets from a table: one store, no branch.
     static constexpr int32_t kPacked[16][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0},
                                                {2, 0, 0, 0}, {0, 2, 0, 0}, {1, 2, 0, 0}, {0, 1, 2, 0},
                                                {3, 0, 0, 0}, {0, 3, 0, 0}, {1, 3, 0, 0}, {0, 1, 3, 0},
                                                {2, 3, 0, 0}, {0, 2, 3, 0}, {1, 2, 3, 0}, {0, 1, 2, 3}};
-    static constexpr uint32_t kCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
-    const int bits = _mm_movemask_ps(_mm_castsi128_ps(reinterpret_cast<__m128i>(pass)));
     const __m128i offsets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kPacked[bits]));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(passed + count),
                      _mm_add_epi32(offsets, _mm_set1_epi32(static_cast<int32_t>(s))));
     return count + kCount[bits];
 #else
+    uint32_t at = count;
     for (uint32_t k = 0; k < 4; ++k) {
-      passed[count] = s + k;
-      count -= static_cast<uint32_t>(pass[k]);  // a passing lane is -1
+      passed[at] = s + k;
+      at += (bits >> k) & 1u;
     }
-    return count;
+    return at;
 #endif
   }
-#endif
   // A filter as the columns test it: an entry is kept when layerBit & layers is not 0 and
   // tag & refusedTags is.
   struct Refusal {
     uint32_t layers;
     uint32_t refusedTags;
     explicit Refusal(Filter f) : layers(f.layers), refusedTags(f.triggers ? 0u : kTriggerBit) {}
+    // Every layer, triggers too: the common case, where the filter need not be tested at all
+    // (the padding fails every region test by itself).
+    bool KeepsAll() const { return layers == 0xFFFFFFFFu && refusedTags == 0; }
     bool operator()(const Group& g, uint32_t s) const {
       return ((g.layerBit[s] & layers) != 0) & ((g.tag[s] & refusedTags) == 0);
     }
 #ifdef BURROW_COLLISION_LANES
-    Lanes Four(const Group& g) const {
+    // The lanes of `pass` the filter keeps.
+    Lanes Four(const Group& g, Lanes pass) const {
       const Lanes zero{0, 0, 0, 0};
-      return ((Load(g.layerBit) & SplatInt(layers)) != zero) &
+      return pass & ((Load(g.layerBit) & SplatInt(layers)) != zero) &
              ((Load(g.tag) & SplatInt(refusedTags)) == zero);
+    }
+#endif
+  };
+  struct KeepAll {
+    bool operator()(const Group&, uint32_t) const { return true; }
+#ifdef BURROW_COLLISION_LANES
+    Lanes Four(const Group&, Lanes pass) const {
+      return pass;
     }
 #endif
   };
@@ -302,15 +323,22 @@ class SpatialHash {
 #endif
   };
 
-  // Append the slots of [begin, end) that pass the test and the filter to _passed from `count`
-  // on; return the new count.
-  template <typename Test>
-  uint32_t ScanSlots(uint32_t begin, uint32_t end, const Test& test, const Refusal& filter, uint32_t count);
-  template <typename Test>
-  uint32_t SearchLevel(const Level& level, const collision::Aabb& region, const Test& test,
-                       const Refusal& filter, uint32_t count);
+  // A search first lists the groups it reads, with the lanes of each that belong to it, level by
+  // level and range by range, then tests them all in one loop. Testing a group is a long chain of
+  // arithmetic; in one loop the processor works on several groups at once, where a loop per
+  // range would stop at the end of every range it guessed wrong.
+  struct Planned {
+    uint32_t group;
+    uint32_t lanes;  // bit k: slot 4 * group + k
+  };
+  // Lists the groups of slots [begin, end) from _planned[count] on; returns the new count.
+  uint32_t PlanSlots(uint32_t begin, uint32_t end, uint32_t count);
+  uint32_t PlanLevel(const Level& level, const collision::Aabb& region, uint32_t count);
   template <typename Test>
   Found Gather(const collision::Aabb& region, const Test& test, const Refusal& filter);
+  // Tests the planned groups; returns how many slots passed (in _passed).
+  template <typename Test, typename Keeps>
+  uint32_t Scan(const Test test, const Keeps filter, uint32_t planned);
 
   void BeginRay() {
     if (++_stamp == 0) {
@@ -325,6 +353,7 @@ class SpatialHash {
   std::vector<uint32_t> _order;            // position -> entry index given to Build
   collision::Aabb _bounds;                 // around every box
   std::vector<uint32_t> _passed;           // search results
+  std::vector<Planned> _planned;           // search scratch
   std::vector<uint32_t> _stamps;           // ray walks meet an entry in several stretches
   uint32_t _stamp = 0;
   std::vector<uint8_t> _levelOf;    // build scratch
@@ -333,99 +362,34 @@ class SpatialHash {
 };
 
 template <typename Test>
-uint32_t SpatialHash::ScanSlots(uint32_t begin, uint32_t end, const Test& test, const Refusal& filter,
-                                uint32_t count) {
-  // Every slot is written, only the passing ones are kept: no branch on the test's outcome.
-  uint32_t* passed = _passed.data();
-#ifdef BURROW_COLLISION_LANES
-  const Lanes lane{0, 1, 2, 3};
-  const auto from = static_cast<int32_t>(begin);
-  const auto to = static_cast<int32_t>(end);
-  for (uint32_t s = begin & ~3u; s < end; s += 4) {
-    // The first and last groups may hold slots of other buckets or the padding: masked.
-    const Group& g = _groups[s >> 2];
-    const Lanes at = lane + static_cast<int32_t>(s);
-    count = Keep(test.Four(g) & filter.Four(g) & (at >= from) & (at < to), s, passed, count);
-  }
-  return count;
-#endif
-  for (uint32_t s = begin; s < end; ++s) {
-    const Group& g = _groups[s >> 2];
-    passed[count] = s;
-    count += (test(g, s & 3) & filter(g, s & 3)) ? 1u : 0u;
-  }
-  return count;
-}
-
-template <typename Test>
-uint32_t SpatialHash::SearchLevel(const Level& level, const collision::Aabb& region, const Test& test,
-                                  const Refusal& filter, uint32_t count) {
-  if (level.count == 0) return count;
-  if (level.everywhere) return ScanSlots(level.first, level.first + level.count, test, filter, count);
-  const int x0 = CellOf(level.inverseX, region.min.x - level.overhangX);
-  const int x1 = CellOf(level.inverseX, region.max.x + level.overhangX);
-  const int z0 = CellOf(level.inverseZ, region.min.z - level.overhangZ);
-  const int z1 = CellOf(level.inverseZ, region.max.z + level.overhangZ);
-  const uint64_t cells = static_cast<uint64_t>(x1 - x0 + 1) * static_cast<uint64_t>(z1 - z0 + 1);
-  const uint64_t runs =
-      static_cast<uint64_t>(z1 - z0 + 1) * static_cast<uint64_t>(((x1 - x0) >> kRunBits) + 2);
-  if (cells >= level.count || runs > static_cast<uint64_t>(kMaxRanges)) {
-    return ScanSlots(level.first, level.first + level.count, test, filter, count);  // most of the level
-  }
-  // Bucket ranges of the rows of cells, merged where hashing made them meet, so that every entry
-  // is read once.
-  uint32_t from[kMaxRanges];
-  uint32_t to[kMaxRanges];
-  int ranges = 0;
-  for (int z = z0; z <= z1; ++z) {
-    for (int x = x0; x <= x1;) {
-      const int last = std::min(x1, x | ((1 << kRunBits) - 1));
-      const uint32_t a = Bucket(level, x, z);
-      const uint32_t b = a + static_cast<uint32_t>(last - x);  // the same run: consecutive buckets
-      int at = ranges++;
-      while (at > 0 && from[at - 1] > a) {  // insertion by start
-        from[at] = from[at - 1];
-        to[at] = to[at - 1];
-        --at;
-      }
-      from[at] = a;
-      to[at] = b;
-      x = last + 1;
-    }
-  }
-  // The merged ranges' slots are all looked up before any is scanned: the lookups are far apart
-  // in memory, and issued together they wait for memory once instead of once per range.
-  const uint32_t* starts = _bucketStart.data() + level.bucketBase;
-  uint32_t firstSlot[kMaxRanges];
-  uint32_t endSlot[kMaxRanges];
-  int merged = 0;
-  uint32_t start = from[0];
-  uint32_t stop = to[0];
-  for (int r = 1; r <= ranges; ++r) {
-    if (r < ranges && from[r] <= stop + 1) {
-      stop = std::max(stop, to[r]);
-      continue;
-    }
-    firstSlot[merged] = starts[start];
-    endSlot[merged] = starts[stop + 1];
-    ++merged;
-    if (r < ranges) {
-      start = from[r];
-      stop = to[r];
-    }
-  }
-  for (int m = 0; m < merged; ++m) count = ScanSlots(firstSlot[m], endSlot[m], test, filter, count);
-  return count;
-}
-
-template <typename Test>
 SpatialHash::Found SpatialHash::Gather(const collision::Aabb& region, const Test& test,
                                        const Refusal& filter) {
-  uint32_t count = 0;
-  for (const Level& level : _levels) {
-    if (level.count != 0) count = SearchLevel(level, region, test, filter, count);
-  }
+  uint32_t planned = 0;
+  for (const Level& level : _levels) planned = PlanLevel(level, region, planned);
+  const uint32_t count = filter.KeepsAll() ? Scan(test, KeepAll{}, planned) : Scan(test, filter, planned);
   return Found{_passed.data(), count};
+}
+
+template <typename Test, typename Keeps>
+uint32_t SpatialHash::Scan(const Test test, const Keeps filter, uint32_t planned) {
+  // Every slot is written, only the passing ones are kept: no branch on the test's outcome. The
+  // test and the filter are copies, which the compiler can keep in registers: the stores below
+  // may not change them.
+  uint32_t* passed = _passed.data();
+  uint32_t count = 0;
+  for (uint32_t i = 0; i < planned; ++i) {
+    const Planned p = _planned[i];
+    const Group& g = _groups[p.group];
+#ifdef BURROW_COLLISION_LANES
+    const uint32_t bits = BitsOf(filter.Four(g, test.Four(g))) & p.lanes;
+#else
+    uint32_t bits = 0;
+    for (uint32_t k = 0; k < 4; ++k) bits |= (test(g, k) && filter(g, k)) ? 1u << k : 0u;
+    bits &= p.lanes;
+#endif
+    count = Keep(bits, p.group * 4, passed, count);
+  }
+  return count;
 }
 
 template <typename Visit>
