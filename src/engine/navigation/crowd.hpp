@@ -12,6 +12,8 @@
 // - path corners far ahead are found every other frame;
 // - the push apart of touching agents runs on compact arrays.
 // The agents' records are Detour's dtCrowdAgent, so callers read and adjust them the usual way.
+// Our meshes have no off-mesh links, and separation (DT_CROWD_SEPARATION) is not offered: the
+// push apart keeps agents from overlapping.
 // Deterministic: the same calls in the same order give the same motion.
 
 #include <cstdint>
