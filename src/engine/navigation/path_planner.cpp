@@ -90,33 +90,32 @@ void PathPlanner::Finish(int index, dtCrowdAgent& ag) {
   // Asked again while this search ran: the new request stays queued; the path found is still the
   // best thing to walk meanwhile.
   const bool current = ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
-  bool valid = dtStatusSucceed(status) && count > 0;
-  // The search started where the agent stood; it has not moved off that polygon unless pushed.
-  if (valid && _path[0] != ag.corridor.getFirstPoly()) valid = false;
+  const bool found = dtStatusSucceed(status) && count > 0;
+  // The search started where the agent stood; only a push during a search spanning frames moves
+  // it off that polygon, and then the path no longer starts under it.
+  if (found && _path[0] != ag.corridor.getFirstPoly()) {
+    if (current) {
+      ag.targetState = DT_CROWDAGENT_TARGET_REQUESTING;
+      Enqueue(index);
+    }
+    return;
+  }
   float target[3];
   dtVcopy(target, _endPos);
   bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT);
+  bool valid = found;
   if (valid && _path[count - 1] != _endRef) {
     // The target cannot be reached: walk as close as the path gets.
     partial = true;
-    if (dtStatusFailed(_query->closestPointOnPoly(_path[count - 1], _endPos, target, nullptr))) valid = false;
+    valid = dtStatusSucceed(_query->closestPointOnPoly(_path[count - 1], _endPos, target, nullptr));
   }
   if (valid) {
     ag.corridor.setCorridor(target, _path.data(), count);
     ag.boundary.reset();
   }
   if (!current) return;
-  if (valid) {
-    ag.targetState = DT_CROWDAGENT_TARGET_VALID;
-    ag.partial = partial;
-  } else if (dtStatusSucceed(status) && count > 0) {
-    // Pushed onto another polygon meanwhile: search again from there.
-    ag.targetState = DT_CROWDAGENT_TARGET_REQUESTING;
-    Enqueue(index);
-    return;
-  } else {
-    ag.targetState = DT_CROWDAGENT_TARGET_FAILED;
-  }
+  ag.targetState = valid ? DT_CROWDAGENT_TARGET_VALID : DT_CROWDAGENT_TARGET_FAILED;
+  ag.partial = valid && partial;
   ag.targetReplan = false;
   ag.targetReplanTime = 0.0f;
 }
