@@ -353,6 +353,59 @@ TEST_F(Queries, CrowdedAnswersComeInJoinOrder) {
   EXPECT_EQ(found, expected);
 }
 
+// Layer masks and the trigger switch on a crowd of every kind: a filtered answer is the
+// unfiltered one less exactly what the filter refuses, still in join order (the last layer too).
+TEST_F(Queries, FilteredAnswersAreTheUnfilteredOnesLessWhatTheFilterRefuses) {
+  constexpr int kLayers[] = {0, 3, 8, 31};
+  for (int x = 0; x < 24; ++x) {
+    for (int z = 0; z < 24; ++z) {
+      const int i = x * 24 + z;
+      GameObject& object = Spawn("c" + std::to_string(i), {x * 1.1f - 13.0f, 0.0f, z * 0.9f - 11.0f}, false);
+      Collider* collider = nullptr;
+      if (i % 3 == 0) {
+        collider = &object.AddComponent<SphereCollider>(0.4f);
+      } else if (i % 3 == 1) {
+        object.transform().setRotation(AboutY(i * 17.0f));
+        collider = &object.AddComponent<BoxCollider>(glm::vec3(0.7f, 1.0f, 0.5f));
+      } else {
+        collider = &object.AddComponent<CapsuleCollider>(0.3f, 1.5f);
+      }
+      collider->setIsTrigger(i % 5 == 0);
+      object.setLayer(kLayers[(i / 2) % 4]);
+    }
+  }
+  const auto keeps = [](const Collider* c, uint32_t mask, bool triggers) {
+    return ((mask >> c->gameObject().layer()) & 1u) != 0 && (triggers || !c->isTrigger());
+  };
+  const uint32_t masks[] = {Physics::kAllLayers, 1u << 3, (1u << 31) | (1u << 8), ~(1u << 0), 0u};
+  std::vector<Collider*> all;
+  std::vector<Collider*> found;
+  for (const glm::vec3& at : {glm::vec3(0, 0, 0), glm::vec3(-9, 0.5f, 6), glm::vec3(8, -0.5f, -7)}) {
+    for (const bool box : {false, true}) {
+      const auto ask = [&](uint32_t mask, QueryTriggerInteraction triggers) {
+        if (box)
+          return physics.OverlapBox(at, glm::vec3(3.0f, 1.0f, 4.0f), AboutY(30), mask, found, triggers);
+        return physics.OverlapSphere(at, 3.5f, mask, found, triggers);
+      };
+      ask(Physics::kAllLayers, QueryTriggerInteraction::Collide);
+      all = found;
+      ASSERT_GT(all.size(), 40u);  // enough of every layer, kind and flag to mean something
+      for (const uint32_t mask : masks) {
+        for (const bool triggers : {false, true}) {
+          SCOPED_TRACE(testing::Message() << "box " << box << " mask " << mask << " triggers " << triggers);
+          std::vector<Collider*> expected;
+          for (Collider* c : all) {
+            if (keeps(c, mask, triggers)) expected.push_back(c);
+          }
+          EXPECT_EQ(ask(mask, triggers ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore),
+                    static_cast<int>(expected.size()));
+          EXPECT_EQ(found, expected);
+        }
+      }
+    }
+  }
+}
+
 // Colliders scattered over kilometres: the broad phase must not lose the lonely ones, whatever
 // its cell size, and a ray across the emptiness still finds the far target.
 TEST_F(Queries, FarFlungCollidersAreFoundWhateverTheCellSize) {
