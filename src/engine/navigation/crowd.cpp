@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kMaxNeighbours = DT_CROWDAGENT_MAX_NEIGHBOURS;
 constexpr int kMaxCorners = DT_CROWDAGENT_MAX_CORNERS;
-// Search steps (polygons expanded) per frame for all path requests together.
-constexpr int kSearchStepsPerFrame = 1024;
 constexpr int kPlannerNodes = 4096;
 // Nodes of the query used for moving along the surface, corners and short cuts.
 constexpr int kCommonNodes = 512;
@@ -72,7 +70,8 @@ void Crowd::QueryDeleter::operator()(dtObstacleAvoidanceQuery* q) const {
 Crowd::Crowd() = default;
 Crowd::~Crowd() = default;
 
-bool Crowd::Init(int capacity, const dtNavMesh* mesh, const float* placementExtents) {
+bool Crowd::Init(int capacity, const dtNavMesh* mesh, const float* placementExtents,
+                 int searchStepsPerFrame) {
   _agents.clear();
   _agentStore.reset();
   _mesh = mesh;
@@ -91,6 +90,7 @@ bool Crowd::Init(int capacity, const dtNavMesh* mesh, const float* placementExte
   }
   _cornerMemos.assign(static_cast<size_t>(capacity), CornerMemo{});
   dtVcopy(_placementExtents, placementExtents);
+  _searchStepsPerFrame = std::max(searchStepsPerFrame, 1);
   dtObstacleAvoidanceParams params{};
   params.velBias = 0.4f;
   params.weightDesVel = 2.0f;
@@ -220,7 +220,7 @@ void Crowd::Update(float deltaSeconds) {
   _meshChanged = false;
   // Agents whose ground was cut away wait for their owner to put them back.
   std::erase_if(_active, [&](int i) { return _agents[i]->state != DT_CROWDAGENT_STATE_WALKING; });
-  _planner.Update(_agents, _filters, kSearchStepsPerFrame);
+  _planner.Update(_agents, _filters, _searchStepsPerFrame);
   OptimiseTopology(deltaSeconds);
   FindNeighbours();
   FindCorners();

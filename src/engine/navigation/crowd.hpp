@@ -41,9 +41,10 @@ class Crowd {
   Crowd& operator=(const Crowd&) = delete;
 
   // Room for `capacity` agents on the mesh (which must outlive the crowd). placementExtents: half
-  // size of the box searched for ground when an agent joins or its ground was cut away. False
+  // size of the box searched for ground when an agent joins or its ground was cut away.
+  // searchStepsPerFrame: polygons all path searches together may expand in one update. False
   // when Detour's objects cannot be made.
-  bool Init(int capacity, const dtNavMesh* mesh, const float* placementExtents);
+  bool Init(int capacity, const dtNavMesh* mesh, const float* placementExtents, int searchStepsPerFrame);
   int capacity() const { return static_cast<int>(_agents.size()); }
 
   // Joins an agent at the mesh point nearest pos; -1 when the crowd is full. An agent that finds
@@ -99,6 +100,7 @@ class Crowd {
   dtQueryFilter _filters[kFilterTypes];
   dtObstacleAvoidanceParams _avoidanceParams[kAvoidanceTypes];
   float _placementExtents[3] = {2.0f, 1.5f, 2.0f};
+  int _searchStepsPerFrame = 1024;
   bool _meshChanged = false;
   std::uint32_t _frame = 0;
 

@@ -159,6 +159,7 @@ struct NavWorld::Obstacle {
 
 NavWorld::NavWorld(const NavWorldSettings& settings) : _settings(settings), _filters(kFilterSlots) {
   _settings.initialAgentCapacity = std::max(_settings.initialAgentCapacity, 1);
+  _settings.pathSearchStepsPerFrame = std::max(_settings.pathSearchStepsPerFrame, 1);
   if (!std::isfinite(_settings.maxAgentRadius) || _settings.maxAgentRadius <= 0.0f)
     _settings.maxAgentRadius = 1.0f;
 }
@@ -246,7 +247,7 @@ void NavWorld::RebuildCrowd(int capacity) {
   auto crowd = std::make_unique<Crowd>();
   const float r = _settings.maxAgentRadius;
   const float placement[3] = {r * 2.0f, r * 1.5f, r * 2.0f};
-  if (!crowd->Init(capacity, _mesh->Detour(), placement)) {
+  if (!crowd->Init(capacity, _mesh->Detour(), placement, _settings.pathSearchStepsPerFrame)) {
     Debug::LogError("Navigation: the agent crowd could not be created");
     return;
   }

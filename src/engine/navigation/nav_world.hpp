@@ -33,6 +33,9 @@ struct NavWorldSettings {
   glm::vec3 placementExtents{2.0f, 4.0f, 2.0f};
   // Half size of the box searched for the mesh point nearest a requested destination.
   glm::vec3 destinationExtents{5.0f, 5.0f, 5.0f};
+  // Polygons all path searches together may expand in one frame: a burst of requests is spread
+  // over frames, and a search longer than this continues next frame.
+  int pathSearchStepsPerFrame = 1024;
 };
 
 class NavWorld {

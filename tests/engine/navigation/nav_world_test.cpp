@@ -473,6 +473,36 @@ TEST_F(NavWorldTest, ABurstOfPathRequestsIsSpreadOverFramesAndAllAreServed) {
   }
 }
 
+// With a search budget of two polygons a frame, a path round the wall takes several frames to
+// find; the agent waits meanwhile, then walks it, and a chaser asking again every frame while a
+// search runs still gets its paths.
+TEST_F(NavWorldTest, SearchesLongerThanTheBudgetContinueOverFrames) {
+  NavWorld slow(NavWorldSettings{.pathSearchStepsPerFrame = 2});
+  slow.SetMesh(NavMesh::Build(test::YardSource()));
+  const NavAgentHandle walker = slow.CreateAgent({5, 0, 3}, Walker());
+  ASSERT_TRUE(slow.SetDestination(walker, {25, 0, 3}));
+  slow.Update(kFrame);
+  slow.Update(kFrame);
+  EXPECT_TRUE(slow.State(walker).pathPending);
+  int frames = 2;
+  while (slow.State(walker).pathPending && frames < 600) {
+    slow.Update(kFrame);
+    ++frames;
+  }
+  EXPECT_GT(frames, 3);
+  EXPECT_FALSE(slow.State(walker).pathPartial);
+  const NavAgentHandle chaser = slow.CreateAgent({3, 0, 12}, Walker());
+  for (int i = 0; i < 60 * 20 && !slow.State(walker).arrived; ++i) {
+    const glm::vec3 hero = slow.State(walker).position;
+    slow.SetDestination(chaser, hero + glm::vec3(0.0f, 0.0f, 1.5f * static_cast<float>(i % 2)));
+    slow.Update(kFrame);
+  }
+  EXPECT_TRUE(slow.State(walker).arrived);
+  EXPECT_LT(Planar(slow.State(walker).position - glm::vec3(25, 0, 3)), 0.5f);
+  EXPECT_TRUE(slow.State(chaser).hasPath);
+  EXPECT_LT(Planar(slow.State(chaser).position - slow.State(walker).position), 4.0f);
+}
+
 TEST_F(NavWorldTest, SameCallsGiveTheSameMotion) {
   auto run = [] {
     NavWorld w;
