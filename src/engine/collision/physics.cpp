@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include <glm/geometric.hpp>
 
@@ -27,20 +28,15 @@ uint64_t PairKey(uint32_t first, uint32_t second) {
 }
 
 // The capsule the broad phase keeps around a shape: the shape itself for balls and capsules, the
-// ball through a box's corners for a box.
+// ball through a box's corners for a box. A ball that reaches the ball inside a box (as wide as
+// its smallest side) touches the box: the broad phase settles most boxes a ball query meets by
+// that, without the box's turn.
 SpatialHash::Hull HullOf(const collision::WorldShape& shape) {
-  if (shape.kind == collision::ShapeKind::Box)
-    return SpatialHash::Hull{shape.a, shape.a, glm::length(shape.b)};
-  return SpatialHash::Hull{shape.a, shape.b, shape.radius};
-}
-
-// A ball that reaches the ball inside a box (as wide as its smallest side) touches the box: most
-// boxes a ball query meets are settled by that, without turning the ball into the box's frame.
-bool BallTouchesBox(const glm::vec3& center, float radius, const collision::WorldShape& box) {
-  const glm::vec3 d = center - box.a;
-  const float inner = radius + std::min(box.b.x, std::min(box.b.y, box.b.z));
-  if (glm::dot(d, d) <= inner * inner) return true;
-  return collision::SphereOverlaps(center, radius, box);
+  if (shape.kind == collision::ShapeKind::Box) {
+    return SpatialHash::Hull{shape.a, shape.a, glm::length(shape.b),
+                             std::min(shape.b.x, std::min(shape.b.y, shape.b.z))};
+  }
+  return SpatialHash::Hull{shape.a, shape.b, shape.radius, std::numeric_limits<float>::infinity()};
 }
 
 }  // namespace
@@ -196,8 +192,7 @@ void Physics::Rebuild() {
                            static_cast<uint8_t>(object.layer()), collider->isTrigger()});
     _takenBoxes.push_back(collision::ComputeAabb(shape));
     _takenHulls.push_back(HullOf(shape));
-    _takenLabels.push_back(SpatialHash::Label{static_cast<uint8_t>(object.layer()), collider->isTrigger(),
-                                              shape.kind != collision::ShapeKind::Box});
+    _takenLabels.push_back(SpatialHash::Label{static_cast<uint8_t>(object.layer()), collider->isTrigger()});
   }
   _hash.Build(_takenBoxes, _takenHulls, _takenLabels, _cellSize);
   _joined.clear();
@@ -393,15 +388,16 @@ int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layer
   }
   EnsureFresh();
   // The game's most frequent query (targeting, catching), without building a query shape.
-  // The hash filters and answers exactly for balls and capsules, which are taken from its own
-  // tags without reading their proxies; boxes it finds are tested here.
-  const SpatialHash::Found candidates =
+  // The hash filters, and settles the balls, the capsules and most boxes, which are taken from
+  // its own tags without reading their proxies; the boxes it is unsure of are tested here.
+  const SpatialHash::NearFound candidates =
       _hash.NearHull(center, radius, SpatialHash::Filter{layerMask, HitsTriggers(triggers)});
-  size_t count = 0;
-  for (const uint32_t j : candidates) {
-    const uint32_t tag = _hash.TagAt(j);
-    if (!SpatialHash::HullIsShape(tag) && !BallTouchesBox(center, radius, _proxies[j].shape)) continue;
-    MarkFound(SpatialHash::EntryOf(tag));
+  for (const uint32_t j : candidates.touching) MarkFound(_hash.EntryAt(j));
+  size_t count = candidates.touching.count;
+  for (const uint32_t j : candidates.maybe) {
+    const Proxy& p = _proxies[j];
+    if (!collision::SphereOverlaps(center, radius, p.shape)) continue;
+    MarkFound(p.rank);
     ++count;
   }
   return TakeFound(count, results);

@@ -99,8 +99,8 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::ve
     g.maxX[k] = g.maxY[k] = g.maxZ[k] = -kFar;
     g.ax[k] = g.ay[k] = g.az[k] = kFar;
     g.abx[k] = g.aby[k] = g.abz[k] = 0.0f;
-    g.lengthSq[k] = 1.0f;
     g.radius[k] = 0.0f;
+    g.inner[k] = 0.0f;
     g.layerBit[k] = 0u;
     g.tag[k] = 0u;
   }
@@ -125,14 +125,15 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::ve
     g.abx[k] = ab.x;
     g.aby[k] = ab.y;
     g.abz[k] = ab.z;
-    g.lengthSq[k] = std::max(ab.x * ab.x + ab.y * ab.y + ab.z * ab.z, 1e-12f);
     g.radius[k] = h.radius;
+    g.inner[k] = h.inner;
     const Label& label = labels[i];
     g.layerBit[k] = 1u << (label.layer & 31u);
-    g.tag[k] = i | (label.trigger ? kTriggerBit : 0u) | (label.hullIsShape ? kShapeBit : 0u);
+    g.tag[k] = i | (label.trigger ? kTriggerBit : 0u);
     _order[slot] = i;
   }
   _passed.resize(n + 4);  // a search writes up to three slots past what it keeps
+  _maybe.resize(n + 4);
   // Every range adds at most two groups to its slots' share: its ends.
   _planned.resize(_groups.size() + 2 * (kGrids + 1) * (kMaxRanges + 1));
 }

@@ -35,18 +35,20 @@ class SpatialHash {
 
   // A capsule around an entry's shape: every point of the shape lies within `radius` of the
   // segment a-b (a == b for a ball). For balls and capsules it is the shape itself, which lets a
-  // ball search answer for them exactly.
+  // ball search answer for them exactly. `inner`: for a ball hull, the radius of a ball around a
+  // that lies inside the shape (a box's smallest half size), so that a ball search that reaches
+  // it settles the entry too; infinite where the hull is the shape.
   struct Hull {
     glm::vec3 a{0.0f};
     glm::vec3 b{0.0f};
     float radius = 0.0f;
+    float inner = 0.0f;
   };
 
-  // What searches may filter an entry by, and whether its hull is its shape.
+  // What searches may filter an entry by.
   struct Label {
     uint8_t layer = 0;  // 0..31
     bool trigger = false;
-    bool hullIsShape = false;  // true for balls and capsules: a hull test answers for them exactly
   };
   // Which entries a search keeps besides its region: those on a layer in the mask, triggers only
   // when asked for. Tested in the hash's own columns, with the region, so that callers read
@@ -58,20 +60,19 @@ class SpatialHash {
 
   // Files the entries: boxes[i] around each shape, hulls[i] as above, labels[i] (same sizes, at
   // most kMaxEntries). cellSize (the finest cells' depth along z, world units) must be > 0;
-  // everything must be finite. Searches report entries by their position in the hash's own order,
-  // which keeps neighbours together: position p is entry order()[p]. Callers that keep their
-  // per-entry data in that order read it from contiguous memory too.
+  // everything but hull.inner must be finite. Searches report entries by their position in the hash's own
+  // order, which keeps neighbours together: position p is entry order()[p]. Callers that keep their per-entry
+  // data in that order read it from contiguous memory too.
   void Build(const std::vector<collision::Aabb>& boxes, const std::vector<Hull>& hulls,
              const std::vector<Label>& labels, float cellSize);
   const std::vector<uint32_t>& order() const { return _order; }
 
-  // The entry at a position (as order()) with what the common callers ask next, in one word read
-  // from next to what the search has just read: EntryOf(TagAt(p)) == order()[p], and
-  // HullIsShape tells whether the hull test settled the entry.
-  static constexpr uint32_t kMaxEntries = 1u << 30;
-  uint32_t TagAt(uint32_t position) const { return _groups[position >> 2].tag[position & 3]; }
-  static uint32_t EntryOf(uint32_t tag) { return tag & (kMaxEntries - 1); }
-  static bool HullIsShape(uint32_t tag) { return (tag & kShapeBit) != 0; }
+  // The entry at a position, read from next to what the search has just read:
+  // EntryAt(p) == order()[p].
+  static constexpr uint32_t kMaxEntries = 1u << 31;
+  uint32_t EntryAt(uint32_t position) const {
+    return _groups[position >> 2].tag[position & 3] & (kMaxEntries - 1);
+  }
 
   size_t size() const { return _order.size(); }
   float cellSize() const { return _levels[0].cellZ; }
@@ -91,10 +92,18 @@ class SpatialHash {
   }
   Found Overlapping(const collision::Aabb& region) { return Overlapping(region, Filter{}); }
   // Every entry the filter keeps whose hull comes within `radius` of `center` (touching
-  // included): exactly the balls and capsules the ball touches, and every other shape that may.
-  Found NearHull(const glm::vec3& center, float radius, Filter filter) {
-    return Gather(collision::Aabb{center - radius, center + radius}, HullTest{center, radius},
-                  Refusal(filter));
+  // included), in two lists: `touching`, the ones the ball surely touches (all balls and capsules
+  // it touches, and the shapes whose inner ball it reaches), and `maybe`, every other shape that
+  // it may touch.
+  struct NearFound {
+    Found touching;
+    Found maybe;
+  };
+  NearFound NearHull(const glm::vec3& center, float radius, Filter filter) {
+    const uint32_t planned = Plan(collision::Aabb{center - radius, center + radius});
+    const HullTest test{center, radius};
+    const Refusal refusal(filter);
+    return refusal.KeepsAll() ? ScanHull(test, KeepAll{}, planned) : ScanHull(test, refusal, planned);
   }
 
   // Calls visit(position) for every entry the filter keeps whose box overlaps the region.
@@ -117,7 +126,6 @@ class SpatialHash {
   // A tag's flags above the entry: the trigger flag sits in the sign bit, where a filter that
   // refuses triggers finds it with one AND.
   static constexpr uint32_t kTriggerBit = 1u << 31;
-  static constexpr uint32_t kShapeBit = 1u << 30;
 
   struct Level {
     float cellX = 4.0f;  // width (x) and depth (z) of a cell
@@ -143,10 +151,9 @@ class SpatialHash {
     // The filter's data: the entry's layer as a bit (0 in the padding, which no filter keeps),
     // and its tag (see TagAt).
     uint32_t layerBit[4], tag[4];
-    // The hull: its segment's start, the segment (b - a) and its squared length (at least a tiny
-    // positive number, so a ball divides safely), the radius.
+    // The hull: its segment's start, the segment (b - a), the radius, the inner ball's.
     float ax[4], ay[4], az[4], abx[4];
-    float aby[4], abz[4], lengthSq[4], radius[4];
+    float aby[4], abz[4], radius[4], inner[4];
   };
   static_assert(sizeof(Group) == 256);
 
@@ -199,6 +206,13 @@ class SpatialHash {
   static Lanes SplatInt(uint32_t u) {
     const auto i = static_cast<int32_t>(u);
     return Lanes{i, i, i, i};
+  }
+  static Floats Max(Floats a, Floats b) {
+#ifdef BURROW_COLLISION_SSE2
+    return _mm_max_ps(a, b);  // a where a > b: std::max(a, b) for every finite a and b
+#else
+    return a > b ? a : b;
+#endif
   }
   static Floats Clamp(Floats v, Floats lo, Floats hi) {
 #ifdef BURROW_COLLISION_SSE2
@@ -284,41 +298,51 @@ class SpatialHash {
 #endif
   };
   // Distance from the centre to the hull's segment (the closest point, its parameter clamped to
-  // the segment) against the sum of the radii. The segment's own numbers come worked out from the
-  // build: the same for every search.
+  // the segment, whose squared length is taken at least a tiny positive number so that a ball
+  // divides safely) against the sum of the radii; `sure` where it is within the sum of the radius
+  // and the inner ball's. For a ball hull the closest point is a itself, exactly: the distance is
+  // worked out in the same steps as a ball-and-box test would, and settles what that would.
   struct HullTest {
     glm::vec3 center;
     float radius;
 #ifdef BURROW_COLLISION_LANES
     Floats cx = Splat(center.x), cy = Splat(center.y), cz = Splat(center.z), r = Splat(radius);
 #endif
-    bool operator()(const Group& g, uint32_t s) const {
+    bool operator()(const Group& g, uint32_t s, bool& sure) const {
       const float apx = center.x - g.ax[s];
       const float apy = center.y - g.ay[s];
       const float apz = center.z - g.az[s];
-      float t = (apx * g.abx[s] + apy * g.aby[s] + apz * g.abz[s]) / g.lengthSq[s];
+      const float lengthSq =
+          std::max(g.abx[s] * g.abx[s] + g.aby[s] * g.aby[s] + g.abz[s] * g.abz[s], 1e-12f);
+      float t = (apx * g.abx[s] + apy * g.aby[s] + apz * g.abz[s]) / lengthSq;
       t = std::min(std::max(t, 0.0f), 1.0f);
       const float dx = apx - g.abx[s] * t;
       const float dy = apy - g.aby[s] * t;
       const float dz = apz - g.abz[s] * t;
+      const float distanceSq = dx * dx + dy * dy + dz * dz;
       const float reach = radius + g.radius[s];
-      return dx * dx + dy * dy + dz * dz <= reach * reach;
+      const float inner = radius + g.inner[s];
+      sure = distanceSq <= inner * inner;
+      return distanceSq <= reach * reach;
     }
 #ifdef BURROW_COLLISION_LANES
-    Lanes Four(const Group& g) const {
+    Lanes Four(const Group& g, Lanes& sure) const {
       const Floats abx = Load(g.abx);
       const Floats aby = Load(g.aby);
       const Floats abz = Load(g.abz);
       const Floats apx = cx - Load(g.ax);
       const Floats apy = cy - Load(g.ay);
       const Floats apz = cz - Load(g.az);
-      const Floats t =
-          Clamp((apx * abx + apy * aby + apz * abz) / Load(g.lengthSq), Splat(0.0f), Splat(1.0f));
+      const Floats lengthSq = Max(abx * abx + aby * aby + abz * abz, Splat(1e-12f));
+      const Floats t = Clamp((apx * abx + apy * aby + apz * abz) / lengthSq, Splat(0.0f), Splat(1.0f));
       const Floats dx = apx - abx * t;
       const Floats dy = apy - aby * t;
       const Floats dz = apz - abz * t;
+      const Floats distanceSq = dx * dx + dy * dy + dz * dz;
       const Floats reach = r + Load(g.radius);
-      return dx * dx + dy * dy + dz * dz <= reach * reach;
+      const Floats inner = r + Load(g.inner);
+      sure = distanceSq <= inner * inner;
+      return distanceSq <= reach * reach;
     }
 #endif
   };
@@ -334,8 +358,16 @@ class SpatialHash {
   // Lists the groups of slots [begin, end) from _planned[count] on; returns the new count.
   uint32_t PlanSlots(uint32_t begin, uint32_t end, uint32_t count);
   uint32_t PlanLevel(const Level& level, const collision::Aabb& region, uint32_t count);
+  // Lists the groups the region's cells hold; returns how many.
+  uint32_t Plan(const collision::Aabb& region) {
+    uint32_t planned = 0;
+    for (const Level& level : _levels) planned = PlanLevel(level, region, planned);
+    return planned;
+  }
   template <typename Test>
   Found Gather(const collision::Aabb& region, const Test& test, const Refusal& filter);
+  template <typename Keeps>
+  NearFound ScanHull(const HullTest test, const Keeps filter, uint32_t planned);
   // Tests the planned groups; returns how many slots passed (in _passed).
   template <typename Test, typename Keeps>
   uint32_t Scan(const Test test, const Keeps filter, uint32_t planned);
@@ -353,6 +385,7 @@ class SpatialHash {
   std::vector<uint32_t> _order;            // position -> entry index given to Build
   collision::Aabb _bounds;                 // around every box
   std::vector<uint32_t> _passed;           // search results
+  std::vector<uint32_t> _maybe;            // search results
   std::vector<Planned> _planned;           // search scratch
   std::vector<uint32_t> _stamps;           // ray walks meet an entry in several stretches
   uint32_t _stamp = 0;
@@ -364,8 +397,7 @@ class SpatialHash {
 template <typename Test>
 SpatialHash::Found SpatialHash::Gather(const collision::Aabb& region, const Test& test,
                                        const Refusal& filter) {
-  uint32_t planned = 0;
-  for (const Level& level : _levels) planned = PlanLevel(level, region, planned);
+  const uint32_t planned = Plan(region);
   const uint32_t count = filter.KeepsAll() ? Scan(test, KeepAll{}, planned) : Scan(test, filter, planned);
   return Found{_passed.data(), count};
 }
@@ -390,6 +422,37 @@ uint32_t SpatialHash::Scan(const Test test, const Keeps filter, uint32_t planned
     count = Keep(bits, p.group * 4, passed, count);
   }
   return count;
+}
+
+template <typename Keeps>
+SpatialHash::NearFound SpatialHash::ScanHull(const HullTest test, const Keeps filter, uint32_t planned) {
+  uint32_t* touching = _passed.data();
+  uint32_t* maybe = _maybe.data();
+  uint32_t sureCount = 0;
+  uint32_t maybeCount = 0;
+  for (uint32_t i = 0; i < planned; ++i) {
+    const Planned p = _planned[i];
+    const Group& g = _groups[p.group];
+#ifdef BURROW_COLLISION_LANES
+    Lanes sureLanes;
+    const uint32_t pass = BitsOf(filter.Four(g, test.Four(g, sureLanes))) & p.lanes;
+    const uint32_t sure = pass & BitsOf(sureLanes);
+#else
+    uint32_t pass = 0;
+    uint32_t sure = 0;
+    for (uint32_t k = 0; k < 4; ++k) {
+      bool inside = false;
+      const bool near = test(g, k, inside) && filter(g, k);
+      pass |= near ? 1u << k : 0u;
+      sure |= near && inside ? 1u << k : 0u;
+    }
+    pass &= p.lanes;
+    sure &= p.lanes;
+#endif
+    sureCount = Keep(sure, p.group * 4, touching, sureCount);
+    maybeCount = Keep(pass & ~sure, p.group * 4, maybe, maybeCount);
+  }
+  return NearFound{Found{touching, sureCount}, Found{maybe, maybeCount}};
 }
 
 template <typename Visit>
