@@ -135,19 +135,21 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::ve
   _passed.resize(n + 4);  // a search writes up to three slots past what it keeps
   _maybe.resize(n + 4);
   // Every range adds at most two groups to its slots' share: its ends.
-  _planned.resize(_groups.size() + 2 * (kGrids + 1) * (kMaxRanges + 1));
+  _planned.resize(_groups.size() + 2 * (kGrids + 1) * (kMaxRanges + 1) + 4);
 }
 
 inline uint32_t SpatialHash::PlanSlots(uint32_t begin, uint32_t end, uint32_t count) {
-  if (begin >= end) return count;
+  // Most ranges are a few groups or none (an empty cell): the first four are written whether
+  // they belong or not, and only what belongs is counted, so that there is no branch to guess
+  // for them. What is written past the count is never read.
   const uint32_t first = begin >> 2;
-  const uint32_t last = (end - 1) >> 2;
-  Planned* planned = _planned.data();
-  const uint32_t at = count;
-  for (uint32_t g = first; g <= last; ++g) planned[count++] = Planned{g, 0xFu};
-  planned[at].lanes &= 0xFu << (begin & 3);
-  planned[count - 1].lanes &= 0xFu >> (3 - ((end - 1) & 3));
-  return count;
+  const uint32_t groups = end > begin ? ((end + 3) >> 2) - first : 0u;
+  Planned* planned = _planned.data() + count;
+  for (uint32_t k = 0; k < 4; ++k) planned[k] = Planned{first + k, 0xFu};
+  for (uint32_t k = 4; k < groups; ++k) planned[k] = Planned{first + k, 0xFu};
+  planned[0].lanes &= 0xFu << (begin & 3);
+  planned[groups - (groups != 0 ? 1u : 0u)].lanes &= 0xFu >> (3 - ((end - 1) & 3));
+  return count + groups;
 }
 
 uint32_t SpatialHash::PlanLevel(const Level& level, const collision::Aabb& region, uint32_t count) {
@@ -163,28 +165,41 @@ uint32_t SpatialHash::PlanLevel(const Level& level, const collision::Aabb& regio
   if (cells >= level.count || runs > static_cast<uint64_t>(kMaxRanges)) {
     return PlanSlots(level.first, level.first + level.count, count);  // most of the level
   }
-  // Bucket ranges of the rows of cells, merged where hashing made them meet, so that every entry
-  // is read once.
+  // Bucket ranges of the rows of cells. Hashing may make two of them share buckets: then they
+  // are sorted and merged, so that every entry is still read once. That is rare, and looking
+  // for it costs no branch, where sorting the ranges every time would cost several.
   uint32_t from[kMaxRanges];
   uint32_t to[kMaxRanges];
   int ranges = 0;
+  bool shared = false;
   for (int z = z0; z <= z1; ++z) {
     for (int x = x0; x <= x1;) {
       const int last = std::min(x1, x | ((1 << kRunBits) - 1));
       const uint32_t a = Bucket(level, x, z);
       const uint32_t b = a + static_cast<uint32_t>(last - x);  // the same run: consecutive buckets
-      int at = ranges++;
-      while (at > 0 && from[at - 1] > a) {  // insertion by start
-        from[at] = from[at - 1];
-        to[at] = to[at - 1];
-        --at;
-      }
-      from[at] = a;
-      to[at] = b;
+      for (int r = 0; r < ranges; ++r) shared |= (from[r] <= b) & (a <= to[r]);
+      from[ranges] = a;
+      to[ranges] = b;
+      ++ranges;
       x = last + 1;
     }
   }
   const uint32_t* starts = _bucketStart.data() + level.bucketBase;
+  if (!shared) {
+    for (int r = 0; r < ranges; ++r) count = PlanSlots(starts[from[r]], starts[to[r] + 1], count);
+    return count;
+  }
+  for (int r = 1; r < ranges; ++r) {  // insertion by start
+    const uint32_t a = from[r];
+    const uint32_t b = to[r];
+    int at = r;
+    for (; at > 0 && from[at - 1] > a; --at) {
+      from[at] = from[at - 1];
+      to[at] = to[at - 1];
+    }
+    from[at] = a;
+    to[at] = b;
+  }
   uint32_t start = from[0];
   uint32_t stop = to[0];
   for (int r = 1; r <= ranges; ++r) {
