@@ -392,7 +392,8 @@ int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layer
   // its own tags without reading their proxies; the boxes it is unsure of are tested here.
   const SpatialHash::NearFound candidates =
       _hash.NearHull(center, radius, SpatialHash::Filter{layerMask, HitsTriggers(triggers)});
-  for (const uint32_t j : candidates.touching) MarkFound(_hash.EntryAt(j));
+  const uint32_t* entries = _hash.order().data();
+  for (const uint32_t j : candidates.touching) MarkFound(entries[j]);
   size_t count = candidates.touching.count;
   for (const uint32_t j : candidates.maybe) {
     const Proxy& p = _proxies[j];

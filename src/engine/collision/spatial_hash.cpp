@@ -102,7 +102,7 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::ve
     g.radius[k] = 0.0f;
     g.inner[k] = 0.0f;
     g.layerBit[k] = 0u;
-    g.tag[k] = 0u;
+    g.flags[k] = 0u;
   }
   _order.resize(n);
   _cursor.assign(_bucketStart.begin(), _bucketStart.end() - 1);
@@ -129,7 +129,7 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::ve
     g.inner[k] = h.inner;
     const Label& label = labels[i];
     g.layerBit[k] = 1u << (label.layer & 31u);
-    g.tag[k] = i | (label.trigger ? kTriggerBit : 0u);
+    g.flags[k] = label.trigger ? kTriggerBit : 0u;
     _order[slot] = i;
   }
   _passed.resize(n + 4);  // a search writes up to three slots past what it keeps

@@ -58,21 +58,15 @@ class SpatialHash {
     bool triggers = true;
   };
 
-  // Files the entries: boxes[i] around each shape, hulls[i] as above, labels[i] (same sizes, at
-  // most kMaxEntries). cellSize (the finest cells' depth along z, world units) must be > 0;
-  // everything but hull.inner must be finite. Searches report entries by their position in the hash's own
-  // order, which keeps neighbours together: position p is entry order()[p]. Callers that keep their per-entry
-  // data in that order read it from contiguous memory too.
+  // Files the entries: boxes[i] around each shape, hulls[i] as above, labels[i] (same sizes).
+  // cellSize (the finest cells' depth along z, world units) must be > 0; everything but
+  // hull.inner must be finite. Searches report entries by their position in the hash's own order,
+  // which keeps neighbours together: position p is entry order()[p]. Callers that keep their
+  // per-entry data in that order read it from contiguous memory too (order() itself included:
+  // reading an entry's number there is cheaper than anywhere else).
   void Build(const std::vector<collision::Aabb>& boxes, const std::vector<Hull>& hulls,
              const std::vector<Label>& labels, float cellSize);
   const std::vector<uint32_t>& order() const { return _order; }
-
-  // The entry at a position, read from next to what the search has just read:
-  // EntryAt(p) == order()[p].
-  static constexpr uint32_t kMaxEntries = 1u << 31;
-  uint32_t EntryAt(uint32_t position) const {
-    return _groups[position >> 2].tag[position & 3] & (kMaxEntries - 1);
-  }
 
   size_t size() const { return _order.size(); }
   float cellSize() const { return _levels[0].cellZ; }
@@ -123,9 +117,8 @@ class SpatialHash {
   // Cells along x taken together under one hash, in consecutive buckets.
   static constexpr int kRunBits = 5;
   static constexpr int kMaxRanges = 64;
-  // A tag's flags above the entry: the trigger flag sits in the sign bit, where a filter that
-  // refuses triggers finds it with one AND.
-  static constexpr uint32_t kTriggerBit = 1u << 31;
+  // An entry's flags: whether it is a trigger.
+  static constexpr uint32_t kTriggerBit = 1u;
 
   struct Level {
     float cellX = 4.0f;  // width (x) and depth (z) of a cell
@@ -149,8 +142,8 @@ class SpatialHash {
     float minX[4], maxX[4], minZ[4], maxZ[4];
     float minY[4], maxY[4];
     // The filter's data: the entry's layer as a bit (0 in the padding, which no filter keeps),
-    // and its tag (see TagAt).
-    uint32_t layerBit[4], tag[4];
+    // and its flags.
+    uint32_t layerBit[4], flags[4];
     // The hull: its segment's start, the segment (b - a), the radius, the inner ball's.
     float ax[4], ay[4], az[4], abx[4];
     float aby[4], abz[4], radius[4], inner[4];
@@ -255,23 +248,23 @@ class SpatialHash {
 #endif
   }
   // A filter as the columns test it: an entry is kept when layerBit & layers is not 0 and
-  // tag & refusedTags is.
+  // flags & refusedFlags is.
   struct Refusal {
     uint32_t layers;
-    uint32_t refusedTags;
-    explicit Refusal(Filter f) : layers(f.layers), refusedTags(f.triggers ? 0u : kTriggerBit) {}
+    uint32_t refusedFlags;
+    explicit Refusal(Filter f) : layers(f.layers), refusedFlags(f.triggers ? 0u : kTriggerBit) {}
     // Every layer, triggers too: the common case, where the filter need not be tested at all
     // (the padding fails every region test by itself).
-    bool KeepsAll() const { return layers == 0xFFFFFFFFu && refusedTags == 0; }
+    bool KeepsAll() const { return layers == 0xFFFFFFFFu && refusedFlags == 0; }
     bool operator()(const Group& g, uint32_t s) const {
-      return ((g.layerBit[s] & layers) != 0) & ((g.tag[s] & refusedTags) == 0);
+      return ((g.layerBit[s] & layers) != 0) & ((g.flags[s] & refusedFlags) == 0);
     }
 #ifdef BURROW_COLLISION_LANES
     // The lanes of `pass` the filter keeps.
     Lanes Four(const Group& g, Lanes pass) const {
       const Lanes zero{0, 0, 0, 0};
       return pass & ((Load(g.layerBit) & SplatInt(layers)) != zero) &
-             ((Load(g.tag) & SplatInt(refusedTags)) == zero);
+             ((Load(g.flags) & SplatInt(refusedFlags)) == zero);
     }
 #endif
   };
