@@ -145,10 +145,14 @@ inline uint32_t SpatialHash::PlanSlots(uint32_t begin, uint32_t end, uint32_t co
   const uint32_t first = begin >> 2;
   const uint32_t groups = end > begin ? ((end + 3) >> 2) - first : 0u;
   Planned* planned = _planned.data() + count;
-  for (uint32_t k = 0; k < 4; ++k) planned[k] = Planned{first + k, 0xFu};
-  for (uint32_t k = 4; k < groups; ++k) planned[k] = Planned{first + k, 0xFu};
-  planned[0].lanes &= 0xFu << (begin & 3);
-  planned[groups - (groups != 0 ? 1u : 0u)].lanes &= 0xFu >> (3 - ((end - 1) & 3));
+  const uint32_t head = 0xFu << (begin & 3);            // the first group's lanes from begin on
+  const uint32_t tail = 0xFu >> (3 - ((end - 1) & 3));  // the last group's lanes before end
+  for (uint32_t k = 0; k < 4; ++k) {
+    uint32_t lanes = k == 0 ? head : 0xFu;
+    lanes &= k + 1 == groups ? tail : 0xFu;
+    planned[k] = Planned{first + k, lanes & 0xFu};
+  }
+  for (uint32_t k = 4; k < groups; ++k) planned[k] = Planned{first + k, k + 1 == groups ? tail : 0xFu};
   return count + groups;
 }
 
