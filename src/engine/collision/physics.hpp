@@ -136,7 +136,8 @@ class Physics final : public EngineService {
     ObjectId id;
     Behaviour* behaviour;
   };
-  // One collider as last taken: what queries read for every candidate, in one cache line.
+  // One collider as last taken: what the step and the queries read for a candidate the broad
+  // phase cannot settle by itself (its exact shape), in one cache line.
   struct alignas(64) Proxy {
     collision::WorldShape shape;
     Collider* collider;

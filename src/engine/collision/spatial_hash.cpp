@@ -134,7 +134,7 @@ void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::ve
   }
   _passed.resize(n + 4);  // a search writes up to three slots past what it keeps
   _maybe.resize(n + 4);
-  // Every range adds at most two groups to its slots' share: its ends.
+  // See Planned.
   _planned.resize(_groups.size() + 2 * (kGrids + 1) * (kMaxRanges + 1) + 4);
 }
 

@@ -8,9 +8,14 @@
 // times the base size) whose cells are at least twice as big as the box along x and along z; a
 // search widens its region by the widest overhang of each grid. Boxes too big for the coarsest
 // grid are searched every time. Neighbouring cells along x sit side by side in memory, so a search
-// reads one contiguous run per row of cells, one array per coordinate, several entries at once
-// where the compiler allows; cells are narrower along x than along z, which costs nothing there
+// reads one contiguous run per row of cells, four entries at once (on every compiler with vector
+// types, GCC and clang alike); cells are narrower along x than along z, which costs nothing there
 // and scans less. Rebuilt whole every time: linear time, no allocation once the buffers have grown.
+//
+// A search reads as little memory as it can, since that is what its time goes on: each entry's
+// numbers sit together in its group of four (below), the layer mask and the trigger switch are
+// tested there with the region, and a ball search settles balls, capsules and most boxes there
+// too, so that callers touch their own data about an entry only when the hash cannot answer.
 
 #include <algorithm>
 #include <cmath>
@@ -137,7 +142,8 @@ class SpatialHash {
   // order given to Build); an entry's slot is its position. Slots go by four, each group of them
   // one array per number, 256 bytes in four cache lines: a search reads a run of slots as one
   // stretch of memory, the box test only the first two lines of each group, the hull test the
-  // last three. The last group is filled up with slots that never pass a test.
+  // last two (and the second where a filter refuses something). The last group is filled up with
+  // slots that never pass a test.
   struct alignas(64) Group {
     float minX[4], maxX[4], minZ[4], maxZ[4];
     float minY[4], maxY[4];
@@ -343,7 +349,9 @@ class SpatialHash {
   // A search first lists the groups it reads, with the lanes of each that belong to it, level by
   // level and range by range, then tests them all in one loop. Testing a group is a long chain of
   // arithmetic; in one loop the processor works on several groups at once, where a loop per
-  // range would stop at the end of every range it guessed wrong.
+  // range would stop at the end of every range it guessed wrong. The list has room for every
+  // group once and two more per range (its ends may share a group with a neighbour), and four
+  // past that for the planner's blind writes.
   struct Planned {
     uint32_t group;
     uint32_t lanes;  // bit k: slot 4 * group + k
