@@ -2,6 +2,7 @@
 
 #include "engine/collision/collision_geometry.hpp"
 #include "engine/collision/physics.hpp"
+#include "engine/collision/world_pose.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/scene/game_object.hpp"
 
@@ -28,7 +29,8 @@ void Collider::ShapeChanged() {
 
 Bounds Collider::bounds() const {
   collision::WorldShape shape;
-  if (!BuildWorldShape(shape)) return Bounds{transform().TransformPoint(_center), glm::vec3(0.0f)};
+  if (!BuildWorldShape(collision::WorldPose(transform()), shape))
+    return Bounds{transform().TransformPoint(_center), glm::vec3(0.0f)};
   const collision::Aabb box = collision::ComputeAabb(shape);
   return Bounds::FromMinMax(box.min, box.max);
 }

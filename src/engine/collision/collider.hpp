@@ -22,7 +22,8 @@ namespace burrow {
 class Physics;
 namespace collision {
 struct WorldShape;
-}
+class WorldPose;
+}  // namespace collision
 
 class Collider : public Behaviour {
  public:
@@ -53,9 +54,10 @@ class Collider : public Behaviour {
  private:
   friend class Physics;
 
-  // The shape in world space from the current transform; false when it has no volume (a size or a
+  // The shape in world space from the transform's pose as it stands (read by the caller, which
+  // reads the object's other data at the same time); false when it has no volume (a size or a
   // scale is zero or negative, or a value is not finite).
-  virtual bool BuildWorldShape(collision::WorldShape& out) const = 0;
+  virtual bool BuildWorldShape(const collision::WorldPose& pose, collision::WorldShape& out) const = 0;
   // "SphereCollider", ... for messages.
   virtual std::string_view TypeName() const = 0;
 

@@ -7,6 +7,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/collision/world_pose.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/log/debug.hpp"
 #include "engine/scene/game_object.hpp"
@@ -116,6 +117,7 @@ void Physics::Forget(Collider& collider) {
   collider._world = nullptr;
   collider._serial = 0;
   _dirty = true;
+  ++_contactsEpoch;
   std::erase_if(_contacts, [&](const Contact& c) { return c.a == &collider || c.b == &collider; });
   for (Message& m : _messages) {
     if (m.a == &collider || m.b == &collider) m.done = true;
@@ -167,46 +169,70 @@ void Physics::Unregister(Collider& collider) {
 // --- the world as taken -----------------------------------------------------------------------------
 
 void Physics::Rebuild() {
-  _taken.clear();
-  _takenBoxes.clear();
-  _takenHulls.clear();
-  _takenLabels.clear();
-  _proxies.clear();
-  _boxes.clear();
-  _proxyObjects.clear();
-  _triggerProxies.clear();
   if (_emptySlots > 0) SweepEmptySlots();
-  for (Collider* collider : _colliders) {
-    collision::WorldShape shape;
-    if (!collider->BuildWorldShape(shape)) {
+  // The scratch only grows, and is written in place: one pass over the colliders reads each one's
+  // object and transform once and leaves everything the hash and the proxies need.
+  const size_t live = _colliders.size();
+  if (_taken.size() < live) {
+    _taken.resize(live);
+    _takenBoxes.resize(live);
+    _takenHulls.resize(live);
+    _takenLabels.resize(live);
+    _takenObjects.resize(live);
+    _joined.resize(live);
+  }
+  uint32_t count = 0;
+  // Each collider is three objects apart in memory (itself, its object, the transform), each
+  // reached through the one before: they are asked for a few colliders ahead, so that the
+  // processor fetches several at once instead of waiting for each in turn.
+  constexpr size_t kAhead = 4;
+  Collider* const* colliders = _colliders.data();
+  for (size_t k = 0; k < live; ++k) {
+    if (k + 3 * kAhead < live) __builtin_prefetch(colliders[k + 3 * kAhead]);
+    if (k + 2 * kAhead < live) __builtin_prefetch(&colliders[k + 2 * kAhead]->gameObject());
+    if (k + kAhead < live) __builtin_prefetch(&colliders[k + kAhead]->gameObject().transform());
+    Collider* collider = colliders[k];
+    const GameObject& object = collider->gameObject();
+    Proxy& proxy = _taken[count];
+    if (!collider->BuildWorldShape(collision::WorldPose(object.transform()), proxy.shape)) {
       if (!collider->_degenerateReported) {
         collider->_degenerateReported = true;
         Debug::LogWarningF("{0} on '{1}' has a zero or negative size; collision ignores it.",
-                           collider->TypeName(), collider->gameObject().name());
+                           collider->TypeName(), object.name());
       }
       continue;
     }
     collider->_degenerateReported = false;
-    const GameObject& object = collider->gameObject();
-    _taken.push_back(Proxy{shape, collider, static_cast<uint32_t>(_taken.size()),
-                           static_cast<uint8_t>(object.layer()), collider->isTrigger()});
-    _takenBoxes.push_back(collision::ComputeAabb(shape));
-    _takenHulls.push_back(HullOf(shape));
-    _takenLabels.push_back(SpatialHash::Label{static_cast<uint8_t>(object.layer()), collider->isTrigger()});
+    const auto layer = static_cast<uint8_t>(object.layer());
+    const bool trigger = collider->isTrigger();
+    proxy.collider = collider;
+    proxy.rank = count;
+    proxy.layer = layer;
+    proxy.trigger = trigger;
+    _takenBoxes[count] = collision::ComputeAabb(proxy.shape);
+    _takenHulls[count] = HullOf(proxy.shape);
+    _takenLabels[count] = SpatialHash::Label{layer, trigger};
+    _takenObjects[count] = &object;
+    _joined[count] = collider;
+    ++count;
   }
-  _hash.Build(_takenBoxes, _takenHulls, _takenLabels, _cellSize);
-  _joined.clear();
-  for (const Proxy& proxy : _taken) _joined.push_back(proxy.collider);
-  const size_t rankWords = (_taken.size() + 63) / 64;
+  _hash.Build(_takenBoxes.data(), _takenHulls.data(), _takenLabels.data(), count, _cellSize);
+  const size_t rankWords = (count + 63) / 64;
   _foundRanks.assign(rankWords, 0u);
   _foundGroups.assign((rankWords + 63) / 64, 0u);
   // Kept in the hash's order, so a search reads neighbours' data from neighbouring memory.
-  for (const uint32_t i : _hash.order()) {
+  _proxies.resize(count);
+  _boxes.resize(count);
+  _proxyObjects.resize(count);
+  _triggerProxies.clear();
+  const uint32_t* order = _hash.order().data();
+  for (uint32_t p = 0; p < count; ++p) {
+    const uint32_t i = order[p];
     const Proxy& proxy = _taken[i];
-    if (proxy.trigger) _triggerProxies.push_back(static_cast<uint32_t>(_proxies.size()));
-    _proxies.push_back(proxy);
-    _boxes.push_back(_takenBoxes[i]);
-    _proxyObjects.push_back(&proxy.collider->gameObject());
+    if (proxy.trigger) _triggerProxies.push_back(p);
+    _proxies[p] = proxy;
+    _boxes[p] = _takenBoxes[i];
+    _proxyObjects[p] = _takenObjects[i];
   }
   _dirty = false;
 }
@@ -267,6 +293,7 @@ void Physics::OnFixedStep(Engine&) {
     }
   }
   _contacts.swap(_merged);
+  ++_contactsEpoch;
   Dispatch();
 }
 
@@ -300,14 +327,30 @@ void Physics::Dispatch() {
 }
 
 Physics::Contact* Physics::FindContact(uint64_t key) {
+  // Messages go out in key order, and each is checked against its contact several times (once
+  // per side and listener): while the contacts stay as they are, the answer is the last one found
+  // or the one after it.
+  if (_lastFoundEpoch == _contactsEpoch) {
+    const size_t stop = std::min(_lastFound + 2, _contacts.size());
+    for (size_t at = _lastFound; at < stop; ++at) {
+      if (_contacts[at].key == key) {
+        _lastFound = at;
+        return &_contacts[at];
+      }
+    }
+  }
   const auto it = std::lower_bound(_contacts.begin(), _contacts.end(), key,
                                    [](const Contact& c, uint64_t k) { return c.key < k; });
-  return it != _contacts.end() && it->key == key ? &*it : nullptr;
+  if (it == _contacts.end() || it->key != key) return nullptr;
+  _lastFound = static_cast<size_t>(it - _contacts.begin());
+  _lastFoundEpoch = _contactsEpoch;
+  return &*it;
 }
 
 void Physics::OnQuit(Engine&) {
   _quitting = true;
   _contacts.clear();
+  ++_contactsEpoch;
   for (Message& m : _messages) m.done = true;
 }
 
@@ -325,18 +368,26 @@ void Physics::SendTo(GameObject& object, Phase phase, uint64_t key, Collider& ot
   const Ref<GameObject> target(&object);
   const Ref<Collider> otherRef(&other);
   const size_t count = object.components().size();  // components added meanwhile wait for the next step
+  // Only handlers change the world here: what was checked holds until the next one has run.
+  GameObject* alive = nullptr;
+  Collider* otherAlive = nullptr;
+  bool checked = false;
   for (size_t i = 0; i < count; ++i) {
-    GameObject* alive = target.Get();
-    Collider* otherAlive = otherRef.Get();
-    if (alive == nullptr || otherAlive == nullptr) return;
-    // An object on its way out has had its OnDisable: it hears no more about what it leaves.
-    if (leaving && alive->IsDestroying()) return;
+    if (!checked) {
+      alive = target.Get();
+      otherAlive = otherRef.Get();
+      if (alive == nullptr || otherAlive == nullptr) return;
+      // An object on its way out has had its OnDisable: it hears no more about what it leaves.
+      if (leaving && alive->IsDestroying()) return;
+      checked = true;
+    }
     const auto& components = alive->components();
     if (i >= components.size()) return;
     Behaviour* behaviour = ListenerOf(*components[i]);
     if (behaviour == nullptr || !behaviour->isActiveAndEnabled()) continue;
     // An earlier handler may have ended the contact (its exit has gone out then).
     if (phase != Phase::Exit && FindContact(key) == nullptr) return;
+    checked = false;
     switch (phase) {
       case Phase::Enter:
         BehaviourMessages::TriggerEnter(*behaviour, *otherAlive);

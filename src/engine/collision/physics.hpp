@@ -190,19 +190,23 @@ class Physics final : public EngineService {
 
   // The world as last taken, one proxy per non-degenerate collider, in the hash's order, which
   // keeps neighbours in neighbouring memory for searches. A proxy's rank is its place in join
-  // order.
+  // order. The scratch by rank is at least as long as the colliders (it only grows).
   std::vector<Proxy> _taken;                     // rebuild scratch, by rank
   std::vector<collision::Aabb> _takenBoxes;      // rebuild scratch, by rank
   std::vector<SpatialHash::Hull> _takenHulls;    // rebuild scratch, by rank
   std::vector<SpatialHash::Label> _takenLabels;  // rebuild scratch, by rank
+  std::vector<const GameObject*> _takenObjects;  // rebuild scratch, by rank
   std::vector<Proxy> _proxies;                   // by hash position, as the lists below
   std::vector<collision::Aabb> _boxes;
   std::vector<const GameObject*> _proxyObjects;
   std::vector<uint32_t> _triggerProxies;
   SpatialHash _hash;
 
-  std::vector<Listener> _listeners;    // by component id's index
-  std::vector<Contact> _contacts;      // touching trigger pairs, by key
+  std::vector<Listener> _listeners;  // by component id's index
+  std::vector<Contact> _contacts;    // touching trigger pairs, by key
+  uint64_t _contactsEpoch = 1;       // counts changes to which pairs _contacts holds
+  uint64_t _lastFoundEpoch = 0;      // FindContact's last answer, valid in that epoch
+  size_t _lastFound = 0;
   std::vector<Contact> _touching;      // step scratch
   std::vector<Contact> _merged;        // step scratch
   std::vector<Message> _messages;      // the step's messages, by key

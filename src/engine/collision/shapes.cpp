@@ -9,7 +9,7 @@
 #include "engine/collision/capsule_collider.hpp"
 #include "engine/collision/collision_geometry.hpp"
 #include "engine/collision/sphere_collider.hpp"
-#include "engine/scene/transform.hpp"
+#include "engine/collision/world_pose.hpp"
 
 namespace burrow {
 namespace {
@@ -33,10 +33,9 @@ void SphereCollider::setRadius(float radius) {
   ShapeChanged();
 }
 
-bool SphereCollider::BuildWorldShape(collision::WorldShape& out) const {
-  const Transform& t = transform();
-  const float radius = _radius * MaxOf(glm::abs(t.lossyScale()));
-  const glm::vec3 center = t.TransformPoint(this->center());
+bool SphereCollider::BuildWorldShape(const collision::WorldPose& pose, collision::WorldShape& out) const {
+  const float radius = _radius * MaxOf(glm::abs(pose.lossyScale()));
+  const glm::vec3 center = pose.TransformPoint(this->center());
   if (!(_radius > 0.0f) || !(radius > 0.0f) || !std::isfinite(radius) || !Finite(center)) return false;
   out = collision::WorldShape::Sphere(center, radius);
   return true;
@@ -47,11 +46,10 @@ void BoxCollider::setSize(const glm::vec3& size) {
   ShapeChanged();
 }
 
-bool BoxCollider::BuildWorldShape(collision::WorldShape& out) const {
-  const Transform& t = transform();
-  const glm::vec3 half = 0.5f * _size * glm::abs(t.lossyScale());
-  const glm::vec3 center = t.TransformPoint(this->center());
-  const glm::quat rotation = t.rotation();
+bool BoxCollider::BuildWorldShape(const collision::WorldPose& pose, collision::WorldShape& out) const {
+  const glm::vec3 half = 0.5f * _size * glm::abs(pose.lossyScale());
+  const glm::vec3 center = pose.TransformPoint(this->center());
+  const glm::quat rotation = pose.rotation();
   if (!glm::all(glm::greaterThan(_size, glm::vec3(0.0f))) ||
       !glm::all(glm::greaterThan(half, glm::vec3(0.0f))) || !Finite(half) || !Finite(center) ||
       !Finite(rotation)) {
@@ -76,15 +74,14 @@ void CapsuleCollider::setDirection(CapsuleDirection direction) {
   ShapeChanged();
 }
 
-bool CapsuleCollider::BuildWorldShape(collision::WorldShape& out) const {
-  const Transform& t = transform();
-  const glm::vec3 scale = glm::abs(t.lossyScale());
+bool CapsuleCollider::BuildWorldShape(const collision::WorldPose& pose, collision::WorldShape& out) const {
+  const glm::vec3 scale = glm::abs(pose.lossyScale());
   int axis = static_cast<int>(_direction);
   if (axis < 0 || axis > 2) axis = 1;  // a direction read from bad data: stand upright
   const float radius = _radius * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
   const float height = _height * scale[axis];
-  const glm::vec3 center = t.TransformPoint(this->center());
-  const glm::quat rotation = t.rotation();
+  const glm::vec3 center = pose.TransformPoint(this->center());
+  const glm::quat rotation = pose.rotation();
   if (!(_radius > 0.0f) || !(_height > 0.0f) || !(radius > 0.0f) || !(height > 0.0f) ||
       !std::isfinite(radius) || !std::isfinite(height) || !Finite(center) || !Finite(rotation)) {
     return false;

@@ -17,9 +17,9 @@ constexpr float kNarrower = 2.0f;
 
 }  // namespace
 
-void SpatialHash::Build(const std::vector<collision::Aabb>& boxes, const std::vector<Hull>& hulls,
-                        const std::vector<Label>& labels, float cellSize) {
-  const auto n = static_cast<uint32_t>(boxes.size());
+void SpatialHash::Build(const collision::Aabb* boxes, const Hull* hulls, const Label* labels, uint32_t count,
+                        float cellSize) {
+  const uint32_t n = count;
   constexpr int kWide = kGrids;  // the level of the boxes too wide for every grid
   _levelOf.resize(n);
   _bucketOf.resize(n);

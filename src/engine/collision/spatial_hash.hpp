@@ -63,14 +63,18 @@ class SpatialHash {
     bool triggers = true;
   };
 
-  // Files the entries: boxes[i] around each shape, hulls[i] as above, labels[i] (same sizes).
+  // Files the entries: boxes[i] around each shape, hulls[i] as above, labels[i] (as many of each).
   // cellSize (the finest cells' depth along z, world units) must be > 0; everything but
   // hull.inner must be finite. Searches report entries by their position in the hash's own order,
   // which keeps neighbours together: position p is entry order()[p]. Callers that keep their
   // per-entry data in that order read it from contiguous memory too (order() itself included:
   // reading an entry's number there is cheaper than anywhere else).
+  void Build(const collision::Aabb* boxes, const Hull* hulls, const Label* labels, uint32_t count,
+             float cellSize);
   void Build(const std::vector<collision::Aabb>& boxes, const std::vector<Hull>& hulls,
-             const std::vector<Label>& labels, float cellSize);
+             const std::vector<Label>& labels, float cellSize) {
+    Build(boxes.data(), hulls.data(), labels.data(), static_cast<uint32_t>(boxes.size()), cellSize);
+  }
   const std::vector<uint32_t>& order() const { return _order; }
 
   size_t size() const { return _order.size(); }

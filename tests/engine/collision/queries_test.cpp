@@ -473,5 +473,34 @@ TEST_F(Queries, BoundsFollowScaleRotationAndDirection) {
   EXPECT_NEAR(glm::distance(log.bounds().extents, glm::vec3(0.5f)), 0.0f, 1e-5f);
 }
 
+TEST_F(Queries, ChildShapesFollowEveryTurnScaleAndOffsetAbove) {
+  // A crate on a turned, scaled rack: the rack's turn and scale reach the crate's size, its
+  // centre offset and its turn, whatever the kind of shape.
+  auto& rack = Spawn("rack", {5, 0, 0}, false);
+  rack.transform().setRotation(AboutY(90));
+  rack.transform().setLocalScale({2, 2, 2});
+  auto& slot = engine.scene().CreateGameObject("slot", &rack.transform());
+  slot.transform().setLocalPosition({1, 0, 0});
+  slot.transform().setLocalRotation(AboutY(90));  // half a turn in all
+  auto& crate = slot.AddComponent<BoxCollider>(glm::vec3(1, 1, 2));
+  crate.setCenter({0, 0, 0.5f});
+  auto& ball = slot.AddComponent<SphereCollider>(0.25f);
+  ball.setCenter({0.5f, 0, 0});
+  const glm::vec3 crateCentre = slot.transform().TransformPoint(crate.center());
+  const glm::vec3 ballCentre = slot.transform().TransformPoint(ball.center());
+  EXPECT_NEAR(glm::distance(crate.bounds().center, crateCentre), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(crate.bounds().extents, glm::vec3(1, 1, 2)), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(ball.bounds().center, ballCentre), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(ball.bounds().extents, glm::vec3(0.5f)), 0.0f, 1e-5f);
+
+  Step();
+  std::vector<Collider*> found;
+  // Just past the crate's far end along z, beyond the ball.
+  const glm::vec3 beyond = crateCentre + slot.transform().TransformDirection({0, 0, 1}) * 2.5f;
+  EXPECT_EQ(physics.OverlapSphere(beyond, 0.51f, Physics::kAllLayers, found), 1);
+  EXPECT_EQ(physics.OverlapSphere(beyond, 0.45f, Physics::kAllLayers, found), 0);
+  EXPECT_EQ(physics.OverlapSphere(ballCentre + glm::vec3(0, 0.99f, 0), 0.5f, Physics::kAllLayers, found), 2);
+}
+
 }  // namespace
 }  // namespace burrow::test
