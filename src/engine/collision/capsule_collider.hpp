@@ -23,7 +23,7 @@ class CapsuleCollider final : public Collider {
   void setDirection(CapsuleDirection direction);
 
  private:
-  bool BuildWorldShape(const collision::WorldPose& pose, collision::WorldShape& out) const override;
+  bool BuildWorldShape(const Transform& transform, collision::WorldShape& out) const override;
   std::string_view TypeName() const override { return "CapsuleCollider"; }
 
   float _radius;

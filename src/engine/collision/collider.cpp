@@ -2,7 +2,6 @@
 
 #include "engine/collision/collision_geometry.hpp"
 #include "engine/collision/physics.hpp"
-#include "engine/collision/world_pose.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/scene/game_object.hpp"
 
@@ -29,7 +28,7 @@ void Collider::ShapeChanged() {
 
 Bounds Collider::bounds() const {
   collision::WorldShape shape;
-  if (!BuildWorldShape(collision::WorldPose(transform()), shape))
+  if (!BuildWorldShape(transform(), shape))
     return Bounds{transform().TransformPoint(_center), glm::vec3(0.0f)};
   const collision::Aabb box = collision::ComputeAabb(shape);
   return Bounds::FromMinMax(box.min, box.max);

@@ -20,9 +20,9 @@
 namespace burrow {
 
 class Physics;
+class Transform;
 namespace collision {
 struct WorldShape;
-class WorldPose;
 }  // namespace collision
 
 class Collider : public Behaviour {
@@ -54,10 +54,10 @@ class Collider : public Behaviour {
  private:
   friend class Physics;
 
-  // The shape in world space from the transform's pose as it stands (read by the caller, which
-  // reads the object's other data at the same time); false when it has no volume (a size or a
-  // scale is zero or negative, or a value is not finite).
-  virtual bool BuildWorldShape(const collision::WorldPose& pose, collision::WorldShape& out) const = 0;
+  // The shape in world space from the object's transform as it stands (handed in by the caller,
+  // which knows where it is without asking the object); false when it has no volume (a size or
+  // a scale is zero or negative, or a value is not finite).
+  virtual bool BuildWorldShape(const Transform& transform, collision::WorldShape& out) const = 0;
   // "SphereCollider", ... for messages.
   virtual std::string_view TypeName() const = 0;
 

@@ -175,49 +175,6 @@ bool RayCapsule(const WorldShape& capsule, const glm::vec3& origin, const glm::v
 
 }  // namespace
 
-WorldShape WorldShape::Sphere(const glm::vec3& center, float radius) {
-  WorldShape s;
-  s.kind = ShapeKind::Sphere;
-  s.a = center;
-  s.b = center;
-  s.radius = radius;
-  return s;
-}
-
-WorldShape WorldShape::Capsule(const glm::vec3& p0, const glm::vec3& p1, float radius) {
-  WorldShape s;
-  s.kind = ShapeKind::Capsule;
-  s.a = p0;
-  s.b = p1;
-  s.radius = radius;
-  return s;
-}
-
-WorldShape WorldShape::Box(const glm::vec3& center, const glm::quat& rotation, const glm::vec3& halfExtents) {
-  WorldShape s;
-  s.kind = ShapeKind::Box;
-  s.a = center;
-  s.b = halfExtents;
-  s.rotation = glm::normalize(rotation);
-  return s;
-}
-
-Aabb ComputeAabb(const WorldShape& shape) {
-  switch (shape.kind) {
-    case ShapeKind::Sphere:
-      return {shape.a - shape.radius, shape.a + shape.radius};
-    case ShapeKind::Capsule:
-      return {glm::min(shape.a, shape.b) - shape.radius, glm::max(shape.a, shape.b) + shape.radius};
-    case ShapeKind::Box: {
-      const glm::mat3 axes = glm::mat3_cast(shape.rotation);
-      glm::vec3 extent(0.0f);
-      for (int j = 0; j < 3; ++j) extent += glm::abs(axes[j]) * shape.b[j];
-      return {shape.a - extent, shape.a + extent};
-    }
-  }
-  return {};
-}
-
 bool Overlaps(const WorldShape& a, const WorldShape& b) {
   switch (a.kind) {
     case ShapeKind::Sphere:

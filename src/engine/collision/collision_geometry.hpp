@@ -9,6 +9,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>
 
 namespace burrow::collision {
@@ -39,7 +40,51 @@ struct WorldShape {
   static WorldShape Box(const glm::vec3& center, const glm::quat& rotation, const glm::vec3& halfExtents);
 };
 
-Aabb ComputeAabb(const WorldShape& shape);
+// Inline, with the factories below: a physics step makes thousands of each, and through a call
+// every result would cross memory in pieces that the next read cannot take straight from the writes.
+inline Aabb ComputeAabb(const WorldShape& shape) {
+  switch (shape.kind) {
+    case ShapeKind::Sphere:
+      return {shape.a - shape.radius, shape.a + shape.radius};
+    case ShapeKind::Capsule:
+      return {glm::min(shape.a, shape.b) - shape.radius, glm::max(shape.a, shape.b) + shape.radius};
+    case ShapeKind::Box: {
+      const glm::mat3 axes = glm::mat3_cast(shape.rotation);
+      glm::vec3 extent(0.0f);
+      for (int j = 0; j < 3; ++j) extent += glm::abs(axes[j]) * shape.b[j];
+      return {shape.a - extent, shape.a + extent};
+    }
+  }
+  return {};
+}
+
+inline WorldShape WorldShape::Sphere(const glm::vec3& center, float radius) {
+  WorldShape s;
+  s.kind = ShapeKind::Sphere;
+  s.a = center;
+  s.b = center;
+  s.radius = radius;
+  return s;
+}
+
+inline WorldShape WorldShape::Capsule(const glm::vec3& p0, const glm::vec3& p1, float radius) {
+  WorldShape s;
+  s.kind = ShapeKind::Capsule;
+  s.a = p0;
+  s.b = p1;
+  s.radius = radius;
+  return s;
+}
+
+inline WorldShape WorldShape::Box(const glm::vec3& center, const glm::quat& rotation,
+                                  const glm::vec3& halfExtents) {
+  WorldShape s;
+  s.kind = ShapeKind::Box;
+  s.a = center;
+  s.b = halfExtents;
+  s.rotation = glm::normalize(rotation);
+  return s;
+}
 
 // True when the two solids share at least one point (surfaces touching included).
 bool Overlaps(const WorldShape& a, const WorldShape& b);

@@ -7,7 +7,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/collision/world_pose.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/log/debug.hpp"
 #include "engine/scene/game_object.hpp"
@@ -32,12 +31,27 @@ uint64_t PairKey(uint32_t first, uint32_t second) {
 // ball through a box's corners for a box. A ball that reaches the ball inside a box (as wide as
 // its smallest side) touches the box: the broad phase settles most boxes a ball query meets by
 // that, without the box's turn.
-SpatialHash::Hull HullOf(const collision::WorldShape& shape) {
+// Written field by field: a hull built aside and copied in would be read back in pieces other
+// than those it was written in, which the processor cannot forward.
+void WriteHull(const collision::WorldShape& shape, SpatialHash::Hull& hull) {
+  hull.a = shape.a;
   if (shape.kind == collision::ShapeKind::Box) {
-    return SpatialHash::Hull{shape.a, shape.a, glm::length(shape.b),
-                             std::min(shape.b.x, std::min(shape.b.y, shape.b.z))};
+    hull.b = shape.a;
+    hull.radius = glm::length(shape.b);
+    hull.inner = std::min(shape.b.x, std::min(shape.b.y, shape.b.z));
+  } else {
+    hull.b = shape.b;
+    hull.radius = shape.radius;
+    hull.inner = std::numeric_limits<float>::infinity();
   }
-  return SpatialHash::Hull{shape.a, shape.b, shape.radius, std::numeric_limits<float>::infinity()};
+}
+
+// Asks for every cache line of the object, to be read soon.
+template <typename T>
+void FetchWhole(const T* object) {
+  const auto* bytes = reinterpret_cast<const char*>(object);
+  for (size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(bytes + at);
+  __builtin_prefetch(bytes + sizeof(T) - 1);
 }
 
 }  // namespace
@@ -101,6 +115,7 @@ void Physics::Register(Collider& collider) {
   collider._serial = _nextSerial++;
   _colliders.push_back(&collider);
   _serials.push_back(collider._serial);
+  _homes.push_back(Home{&collider.gameObject(), &collider.transform()});
   _dirty = true;
 }
 
@@ -130,10 +145,12 @@ void Physics::SweepEmptySlots() {
     if (_colliders[i] == nullptr) continue;
     _colliders[kept] = _colliders[i];
     _serials[kept] = _serials[i];
+    _homes[kept] = _homes[i];
     ++kept;
   }
   _colliders.resize(kept);
   _serials.resize(kept);
+  _homes.resize(kept);
   _emptySlots = 0;
 }
 
@@ -183,18 +200,19 @@ void Physics::Rebuild() {
   }
   uint32_t count = 0;
   // Each collider is three objects apart in memory (itself, its object, the transform), each
-  // reached through the one before: they are asked for a few colliders ahead, so that the
-  // processor fetches several at once instead of waiting for each in turn.
-  constexpr size_t kAhead = 4;
-  Collider* const* colliders = _colliders.data();
+  // over more than one cache line: all of them are asked for a few colliders ahead, so that the
+  // processor fetches many at once instead of waiting for each in turn.
+  constexpr size_t kAhead = 6;
   for (size_t k = 0; k < live; ++k) {
-    if (k + 3 * kAhead < live) __builtin_prefetch(colliders[k + 3 * kAhead]);
-    if (k + 2 * kAhead < live) __builtin_prefetch(&colliders[k + 2 * kAhead]->gameObject());
-    if (k + kAhead < live) __builtin_prefetch(&colliders[k + kAhead]->gameObject().transform());
-    Collider* collider = colliders[k];
-    const GameObject& object = collider->gameObject();
+    if (k + kAhead < live) {
+      FetchWhole(_colliders[k + kAhead]);
+      FetchWhole(_homes[k + kAhead].object);
+      FetchWhole(_homes[k + kAhead].transform);
+    }
+    Collider* collider = _colliders[k];
+    const GameObject& object = *_homes[k].object;
     Proxy& proxy = _taken[count];
-    if (!collider->BuildWorldShape(collision::WorldPose(object.transform()), proxy.shape)) {
+    if (!collider->BuildWorldShape(*_homes[k].transform, proxy.shape)) {
       if (!collider->_degenerateReported) {
         collider->_degenerateReported = true;
         Debug::LogWarningF("{0} on '{1}' has a zero or negative size; collision ignores it.",
@@ -210,8 +228,9 @@ void Physics::Rebuild() {
     proxy.layer = layer;
     proxy.trigger = trigger;
     _takenBoxes[count] = collision::ComputeAabb(proxy.shape);
-    _takenHulls[count] = HullOf(proxy.shape);
-    _takenLabels[count] = SpatialHash::Label{layer, trigger};
+    WriteHull(proxy.shape, _takenHulls[count]);
+    _takenLabels[count].layer = layer;
+    _takenLabels[count].trigger = trigger;
     _takenObjects[count] = &object;
     _joined[count] = collider;
     ++count;
@@ -226,7 +245,9 @@ void Physics::Rebuild() {
   _proxyObjects.resize(count);
   _triggerProxies.clear();
   const uint32_t* order = _hash.order().data();
+  constexpr uint32_t kReadAhead = 8;  // the order jumps about the rank arrays: fetched early
   for (uint32_t p = 0; p < count; ++p) {
+    if (p + kReadAhead < count) __builtin_prefetch(&_taken[order[p + kReadAhead]]);
     const uint32_t i = order[p];
     const Proxy& proxy = _taken[i];
     if (proxy.trigger) _triggerProxies.push_back(p);

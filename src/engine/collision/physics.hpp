@@ -32,6 +32,7 @@ namespace burrow {
 
 class Engine;
 class GameObject;
+class Transform;
 
 // Whether a query finds trigger colliders: as set by Physics::queriesHitTriggers, never, or always.
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
@@ -186,6 +187,13 @@ class Physics final : public EngineService {
 
   std::vector<Collider*> _colliders;  // live colliders by serial; null where one has left
   std::vector<uint32_t> _serials;     // their serials (kept for the empty slots too)
+  // Their object and transform, which stay theirs for life: read from here, the step knows where
+  // to find all three without going through one to reach the next.
+  struct Home {
+    const GameObject* object;
+    const Transform* transform;
+  };
+  std::vector<Home> _homes;
   size_t _emptySlots = 0;
 
   // The world as last taken, one proxy per non-degenerate collider, in the hash's order, which

@@ -33,7 +33,8 @@ void SphereCollider::setRadius(float radius) {
   ShapeChanged();
 }
 
-bool SphereCollider::BuildWorldShape(const collision::WorldPose& pose, collision::WorldShape& out) const {
+bool SphereCollider::BuildWorldShape(const Transform& transform, collision::WorldShape& out) const {
+  const collision::WorldPose pose(transform);
   const float radius = _radius * MaxOf(glm::abs(pose.lossyScale()));
   const glm::vec3 center = pose.TransformPoint(this->center());
   if (!(_radius > 0.0f) || !(radius > 0.0f) || !std::isfinite(radius) || !Finite(center)) return false;
@@ -46,7 +47,8 @@ void BoxCollider::setSize(const glm::vec3& size) {
   ShapeChanged();
 }
 
-bool BoxCollider::BuildWorldShape(const collision::WorldPose& pose, collision::WorldShape& out) const {
+bool BoxCollider::BuildWorldShape(const Transform& transform, collision::WorldShape& out) const {
+  const collision::WorldPose pose(transform);
   const glm::vec3 half = 0.5f * _size * glm::abs(pose.lossyScale());
   const glm::vec3 center = pose.TransformPoint(this->center());
   const glm::quat rotation = pose.rotation();
@@ -74,7 +76,8 @@ void CapsuleCollider::setDirection(CapsuleDirection direction) {
   ShapeChanged();
 }
 
-bool CapsuleCollider::BuildWorldShape(const collision::WorldPose& pose, collision::WorldShape& out) const {
+bool CapsuleCollider::BuildWorldShape(const Transform& transform, collision::WorldShape& out) const {
+  const collision::WorldPose pose(transform);
   const glm::vec3 scale = glm::abs(pose.lossyScale());
   int axis = static_cast<int>(_direction);
   if (axis < 0 || axis > 2) axis = 1;  // a direction read from bad data: stand upright

@@ -107,6 +107,10 @@ void SpatialHash::Build(const collision::Aabb* boxes, const Hull* hulls, const L
   _order.resize(n);
   _cursor.assign(_bucketStart.begin(), _bucketStart.end() - 1);
   for (uint32_t i = 0; i < n; ++i) {
+    // Neighbouring entries go to scattered slots: each slot's group is asked for a few entries
+    // ahead (where the bucket's next slot is then), so that the writes do not wait on memory.
+    constexpr uint32_t kAhead = 8;
+    if (i + kAhead < n) __builtin_prefetch(&_groups[_cursor[_bucketOf[i + kAhead]] >> 2], 1);
     const uint32_t slot = _cursor[_bucketOf[i]]++;
     Group& g = _groups[slot >> 2];
     const uint32_t k = slot & 3;
