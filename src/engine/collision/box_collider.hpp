@@ -5,12 +5,14 @@
 #include <glm/vec3.hpp>
 
 #include "engine/collision/collider.hpp"
+#include "engine/collision/collision_geometry.hpp"
 
 namespace burrow {
 
 class BoxCollider final : public Collider {
  public:
-  explicit BoxCollider(const glm::vec3& size = glm::vec3(1.0f)) : _size(size) {}
+  explicit BoxCollider(const glm::vec3& size = glm::vec3(1.0f))
+      : Collider(collision::ShapeKind::Box), _size(size) {}
 
   const glm::vec3& size() const { return _size; }
   // Local units; any edge zero or negative makes the collider degenerate (reported, ignored).

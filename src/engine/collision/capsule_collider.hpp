@@ -4,6 +4,7 @@
 // lossy scale of its own axis, the radius with the larger of the other two.
 
 #include "engine/collision/collider.hpp"
+#include "engine/collision/collision_geometry.hpp"
 
 namespace burrow {
 
@@ -12,7 +13,7 @@ enum class CapsuleDirection { X = 0, Y = 1, Z = 2 };
 class CapsuleCollider final : public Collider {
  public:
   CapsuleCollider(float radius = 0.5f, float height = 2.0f, CapsuleDirection direction = CapsuleDirection::Y)
-      : _radius(radius), _height(height), _direction(direction) {}
+      : Collider(collision::ShapeKind::Capsule), _radius(radius), _height(height), _direction(direction) {}
 
   float radius() const { return _radius; }
   float height() const { return _height; }

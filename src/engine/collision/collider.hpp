@@ -23,6 +23,7 @@ class Physics;
 class Transform;
 namespace collision {
 struct WorldShape;
+enum class ShapeKind : uint8_t;
 }  // namespace collision
 
 class Collider : public Behaviour {
@@ -46,8 +47,11 @@ class Collider : public Behaviour {
   // Currently part of a physics world (enabled, on an active object, with an engine running).
   bool isInWorld() const { return _world != nullptr; }
 
+  // Sphere, box or capsule: which of the concrete kinds this is.
+  collision::ShapeKind kind() const { return _kind; }
+
  protected:
-  Collider() = default;
+  explicit Collider(collision::ShapeKind kind) : _kind(kind) {}
   // Concrete kinds call this when their size changes, so queries see the new shape.
   void ShapeChanged();
 
@@ -64,6 +68,8 @@ class Collider : public Behaviour {
   void OnEnable() final;
   void OnDisable() final;
 
+  // Which concrete kind this is: the physics step builds the shapes of all three inline.
+  const collision::ShapeKind _kind;
   glm::vec3 _center{0.0f};
   bool _isTrigger = false;
   Physics* _world = nullptr;  // set while registered

@@ -42,7 +42,7 @@ struct WorldShape {
 
 // Inline, with the factories below: a physics step makes thousands of each, and through a call
 // every result would cross memory in pieces that the next read cannot take straight from the writes.
-inline Aabb ComputeAabb(const WorldShape& shape) {
+[[gnu::always_inline]] inline Aabb ComputeAabb(const WorldShape& shape) {
   switch (shape.kind) {
     case ShapeKind::Sphere:
       return {shape.a - shape.radius, shape.a + shape.radius};

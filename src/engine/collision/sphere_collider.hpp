@@ -2,12 +2,13 @@
 // A ball: radius in local units, scaled by the largest axis of the object's lossy scale.
 
 #include "engine/collision/collider.hpp"
+#include "engine/collision/collision_geometry.hpp"
 
 namespace burrow {
 
 class SphereCollider final : public Collider {
  public:
-  explicit SphereCollider(float radius = 0.5f) : _radius(radius) {}
+  explicit SphereCollider(float radius = 0.5f) : Collider(collision::ShapeKind::Sphere), _radius(radius) {}
 
   float radius() const { return _radius; }
   // Local units; zero or negative makes the collider degenerate (reported, ignored).

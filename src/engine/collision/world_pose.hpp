@@ -29,7 +29,7 @@ class WorldPose {
   const glm::quat& rotation() const { return _rotation; }
   const glm::vec3& lossyScale() const { return _scale; }
   // Transform::TransformPoint.
-  glm::vec3 TransformPoint(const glm::vec3& local) const {
+  [[gnu::always_inline]] glm::vec3 TransformPoint(const glm::vec3& local) const {
     if (_root) return _position + _rotation * (_scale * local);
     return _transform.TransformPoint(local);
   }
