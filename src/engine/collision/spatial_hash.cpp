@@ -23,8 +23,8 @@ void SpatialHash::Build(const collision::Aabb* boxes, const Hull* hulls, const L
   constexpr int kWide = kGrids;  // the level of the boxes too wide for every grid
   _levelOf.resize(n);
   _bucketOf.resize(n);
-  _stamps.assign(n, 0u);
-  _stamp = 0;
+  // Stamps left from before never match: every ray walk takes a new one (see BeginRay).
+  _stamps.resize(n, 0u);
 
   float cell = cellSize;
   for (int k = 0; k <= kWide; ++k) {
@@ -62,6 +62,8 @@ void SpatialHash::Build(const collision::Aabb* boxes, const Hull* hulls, const L
     level.overhangX = std::max(level.overhangX, reachX);
     level.overhangZ = std::max(level.overhangZ, reachZ);
     ++level.count;
+    // The bucket before the level's size is known, while the box is at hand: masked below.
+    _bucketOf[i] = level.everywhere ? 0u : Unmasked(CellOf(level.inverseX, cx), CellOf(level.inverseZ, cz));
   }
   uint32_t buckets = 0;
   for (Level& level : _levels) {
@@ -79,17 +81,17 @@ void SpatialHash::Build(const collision::Aabb* boxes, const Hull* hulls, const L
   }
 
   // Counting sort by bucket: buckets of every level in one table, so slots run level after level.
+  // Each bucket's count becomes its end, and the entries are filed from the back, last entry
+  // first: every bucket ends up holding its entries in the order given, its start where its end
+  // was counted down to.
   _bucketStart.assign(buckets + 1, 0u);
   for (uint32_t i = 0; i < n; ++i) {
     const Level& level = _levels[_levelOf[i]];
-    const uint32_t bucket = level.everywhere ? 0u
-                                             : Bucket(level, CellOf(level.inverseX, CentreX(boxes[i])),
-                                                      CellOf(level.inverseZ, CentreZ(boxes[i])));
-    _bucketOf[i] = level.bucketBase + bucket;
-    ++_bucketStart[_bucketOf[i] + 1];
+    _bucketOf[i] = level.bucketBase + (_bucketOf[i] & level.bucketMask);
+    ++_bucketStart[_bucketOf[i]];
   }
-  for (uint32_t b = 0; b < buckets; ++b) _bucketStart[b + 1] += _bucketStart[b];
-  for (Level& level : _levels) level.first = _bucketStart[level.bucketBase];
+  for (uint32_t b = 1; b < buckets; ++b) _bucketStart[b] += _bucketStart[b - 1];
+  _bucketStart[buckets] = n;
 
   _groups.resize((n + 3) / 4);
   for (uint32_t p = n; p < static_cast<uint32_t>(_groups.size()) * 4; ++p) {
@@ -105,13 +107,12 @@ void SpatialHash::Build(const collision::Aabb* boxes, const Hull* hulls, const L
     g.flags[k] = 0u;
   }
   _order.resize(n);
-  _cursor.assign(_bucketStart.begin(), _bucketStart.end() - 1);
-  for (uint32_t i = 0; i < n; ++i) {
+  for (uint32_t i = n; i-- > 0;) {
     // Neighbouring entries go to scattered slots: each slot's group is asked for a few entries
     // ahead (where the bucket's next slot is then), so that the writes do not wait on memory.
     constexpr uint32_t kAhead = 8;
-    if (i + kAhead < n) __builtin_prefetch(&_groups[_cursor[_bucketOf[i + kAhead]] >> 2], 1);
-    const uint32_t slot = _cursor[_bucketOf[i]]++;
+    if (i >= kAhead) __builtin_prefetch(&_groups[(_bucketStart[_bucketOf[i - kAhead]] - 1) >> 2], 1);
+    const uint32_t slot = --_bucketStart[_bucketOf[i]];
     Group& g = _groups[slot >> 2];
     const uint32_t k = slot & 3;
     const collision::Aabb& b = boxes[i];
@@ -136,6 +137,7 @@ void SpatialHash::Build(const collision::Aabb* boxes, const Hull* hulls, const L
     g.flags[k] = label.trigger ? kTriggerBit : 0u;
     _order[slot] = i;
   }
+  for (Level& level : _levels) level.first = _bucketStart[level.bucketBase];
   _passed.resize(n + 4);  // a search writes up to three slots past what it keeps
   _maybe.resize(n + 4);
   // See Planned.

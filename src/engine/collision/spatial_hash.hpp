@@ -167,11 +167,13 @@ class SpatialHash {
     h ^= h >> 12;
     return h;
   }
-  // A bucket of the level, counted from the level's first.
-  static uint32_t Bucket(const Level& level, int x, int z) {
+  // A bucket of the level, counted from the level's first; Unmasked before the level's size is
+  // applied.
+  static uint32_t Unmasked(int x, int z) {
     const uint32_t run = Hash(x >> kRunBits, z) << kRunBits;
-    return (run | (static_cast<uint32_t>(x) & ((1u << kRunBits) - 1))) & level.bucketMask;
+    return run | (static_cast<uint32_t>(x) & ((1u << kRunBits) - 1));
   }
+  static uint32_t Bucket(const Level& level, int x, int z) { return Unmasked(x, z) & level.bucketMask; }
   // Far-away coordinates are clamped to a bounded cell index, so the arithmetic never overflows;
   // clamping keeps order, so searches stay correct.
   static int CellOf(float inverseCell, float v) {
@@ -396,7 +398,6 @@ class SpatialHash {
   uint32_t _stamp = 0;
   std::vector<uint8_t> _levelOf;    // build scratch
   std::vector<uint32_t> _bucketOf;  // build scratch
-  std::vector<uint32_t> _cursor;    // build scratch
 };
 
 template <typename Test>
