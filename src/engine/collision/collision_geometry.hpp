@@ -49,6 +49,9 @@ struct WorldShape {
     case ShapeKind::Capsule:
       return {glm::min(shape.a, shape.b) - shape.radius, glm::max(shape.a, shape.b) + shape.radius};
     case ShapeKind::Box: {
+      // Square to the world, the turn's axes are the world's exactly: the extent is the half size.
+      const glm::quat& q = shape.rotation;
+      if (q.x == 0.0f && q.y == 0.0f && q.z == 0.0f) return {shape.a - shape.b, shape.a + shape.b};
       const glm::mat3 axes = glm::mat3_cast(shape.rotation);
       glm::vec3 extent(0.0f);
       for (int j = 0; j < 3; ++j) extent += glm::abs(axes[j]) * shape.b[j];

@@ -69,7 +69,7 @@ inline bool AllFinite(const glm::quat& q) {
   }
   glm::vec3 localAxis(0.0f);
   localAxis[axis] = 1.0f;
-  const glm::vec3 worldAxis = glm::normalize(rotation) * localAxis;
+  const glm::vec3 worldAxis = pose.turned() ? glm::normalize(rotation) * localAxis : localAxis;
   const float halfSegment = std::max(0.0f, height * 0.5f - radius);
   out = WorldShape::Capsule(center - worldAxis * halfSegment, center + worldAxis * halfSegment, radius);
   return true;

@@ -3,7 +3,9 @@
 // its lossy scale and a way to place local points. Building a shape asks for all three; asked one
 // by one, each walks the transform (and its parents) again. An object at the root of the scene
 // (most of a level's colliders) is read straight from its local pose, with the same arithmetic as
-// Transform's own, so shapes come out bit for bit as before; a child asks its transform.
+// Transform's own, so shapes come out as Transform would place them; a child asks its transform.
+// Most objects stand square to the world: then the turn changes nothing (exactly, as turning by
+// the identity would, but for the sign of a zero) and is skipped.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -24,13 +26,19 @@ class WorldPose {
       _rotation = transform.rotation();
       _scale = transform.lossyScale();
     }
+    _turned = _rotation.x != 0.0f || _rotation.y != 0.0f || _rotation.z != 0.0f;
   }
 
   const glm::quat& rotation() const { return _rotation; }
   const glm::vec3& lossyScale() const { return _scale; }
+  // Whether the rotation turns anything (it is not the identity).
+  bool turned() const { return _turned; }
   // Transform::TransformPoint.
   [[gnu::always_inline]] glm::vec3 TransformPoint(const glm::vec3& local) const {
-    if (_root) return _position + _rotation * (_scale * local);
+    if (_root) {
+      const glm::vec3 scaled = _scale * local;
+      return _position + (_turned ? _rotation * scaled : scaled);
+    }
     return _transform.TransformPoint(local);
   }
 
@@ -40,6 +48,7 @@ class WorldPose {
   glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _scale{1.0f};
   bool _root = false;
+  bool _turned = false;
 };
 
 }  // namespace burrow::collision
