@@ -502,5 +502,33 @@ TEST_F(Queries, ChildShapesFollowEveryTurnScaleAndOffsetAbove) {
   EXPECT_EQ(physics.OverlapSphere(ballCentre + glm::vec3(0, 0.99f, 0), 0.5f, Physics::kAllLayers, found), 2);
 }
 
+TEST_F(Queries, AQuarterTurnAboutAnySingleAxisTurnsTheShape) {
+  // A turn about one axis leaves the other two parts of the rotation at zero: each must still
+  // count as a turn, for capsules and boxes alike.
+  struct Case {
+    glm::vec3 axis;
+    glm::vec3 capsuleExtents;  // a 0.5 x 4 capsule standing along y
+    glm::vec3 boxExtents;      // a 1 x 1 x 3 box
+  };
+  const Case cases[] = {
+      {{1, 0, 0}, {0.5f, 0.5f, 2}, {0.5f, 1.5f, 0.5f}},
+      {{0, 1, 0}, {0.5f, 2, 0.5f}, {1.5f, 0.5f, 0.5f}},
+      {{0, 0, 1}, {2, 0.5f, 0.5f}, {0.5f, 0.5f, 1.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.axis.x + 2 * c.axis.y + 3 * c.axis.z);
+    auto& object = Spawn("turned", {0, 0, 0});
+    object.transform().setRotation(glm::angleAxis(glm::radians(90.0f), c.axis));
+    auto& capsule = object.AddComponent<CapsuleCollider>(0.5f, 4.0f);
+    EXPECT_NEAR(glm::distance(capsule.bounds().extents, c.capsuleExtents), 0.0f, 1e-5f);
+    auto& crate = Spawn("crate", {0, 0, 0});
+    crate.transform().setRotation(glm::angleAxis(glm::radians(90.0f), c.axis));
+    auto& box = crate.AddComponent<BoxCollider>(glm::vec3(1, 1, 3));
+    EXPECT_NEAR(glm::distance(box.bounds().extents, c.boxExtents), 0.0f, 1e-5f);
+    engine.scene().DestroyImmediate(object);
+    engine.scene().DestroyImmediate(crate);
+  }
+}
+
 }  // namespace
 }  // namespace burrow::test
