@@ -90,7 +90,13 @@ void SpatialHash::Build(const collision::Aabb* boxes, const Hull* hulls, const L
     _bucketOf[i] = level.bucketBase + (_bucketOf[i] & level.bucketMask);
     ++_bucketStart[_bucketOf[i]];
   }
-  for (uint32_t b = 1; b < buckets; ++b) _bucketStart[b] += _bucketStart[b - 1];
+  // The running total stays in a register: read back from the table, every bucket would wait
+  // for the one before to be written.
+  uint32_t total = 0;
+  for (uint32_t b = 0; b < buckets; ++b) {
+    total += _bucketStart[b];
+    _bucketStart[b] = total;
+  }
   _bucketStart[buckets] = n;
 
   _groups.resize((n + 3) / 4);
