@@ -454,13 +454,13 @@ Behaviour* Physics::ListenerOf(Component& component) {
   const ObjectId id = component.Id();
   if (id.index >= _listeners.size()) _listeners.resize(id.index + 1);
   Listener& memo = _listeners[id.index];
-  if (memo.id != id) {
+  if (memo.generation != id.generation) {
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     // Colliders are behaviours too, but the messages are for the game's code about them.
-    if (behaviour != nullptr && dynamic_cast<Collider*>(behaviour) != nullptr) behaviour = nullptr;
-    memo = Listener{id, behaviour};
+    const bool hears = behaviour != nullptr && dynamic_cast<Collider*>(behaviour) == nullptr;
+    memo = Listener{id.generation, hears ? 1u : 0u};
   }
-  return memo.behaviour;
+  return memo.hears != 0 ? static_cast<Behaviour*>(&component) : nullptr;
 }
 
 // --- queries ----------------------------------------------------------------------------------------

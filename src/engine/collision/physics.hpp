@@ -132,10 +132,12 @@ class Physics final : public EngineService {
     Phase phase;
     bool done;
   };
-  // What a component is to trigger messages, remembered under its id.
+  // What a component is to trigger messages, remembered under its id's index: for the component
+  // of that index and generation, whether it is a behaviour that hears them. Small, so that the
+  // memo of a whole level stays near in the caches.
   struct Listener {
-    ObjectId id;
-    Behaviour* behaviour;
+    uint32_t generation = 0;  // no component has generation 0
+    uint32_t hears = 0;
   };
   // One collider as last taken: what the step and the queries read for a candidate the broad
   // phase cannot settle by itself (its exact shape), in one cache line.
