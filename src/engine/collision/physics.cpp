@@ -414,26 +414,33 @@ void Physics::SendTo(GameObject& object, Phase phase, uint64_t key, Collider& ot
   const Ref<GameObject> target(&object);
   const Ref<Collider> otherRef(&other);
   const size_t count = object.components().size();  // components added meanwhile wait for the next step
-  // Only handlers change the world here: what was checked holds until the next one has run.
+  // Only handlers change the world here: what was checked holds until the next one has run, and
+  // what only a handler needs is checked when one is about to run.
   GameObject* alive = nullptr;
   Collider* otherAlive = nullptr;
-  bool checked = false;
+  bool targetChecked = false;
+  bool restChecked = false;
   for (size_t i = 0; i < count; ++i) {
-    if (!checked) {
+    if (!targetChecked) {
       alive = target.Get();
-      otherAlive = otherRef.Get();
-      if (alive == nullptr || otherAlive == nullptr) return;
-      // An object on its way out has had its OnDisable: it hears no more about what it leaves.
-      if (leaving && alive->IsDestroying()) return;
-      checked = true;
+      if (alive == nullptr) return;
+      targetChecked = true;
     }
     const auto& components = alive->components();
     if (i >= components.size()) return;
     Behaviour* behaviour = ListenerOf(*components[i]);
     if (behaviour == nullptr || !behaviour->isActiveAndEnabled()) continue;
+    if (!restChecked) {
+      otherAlive = otherRef.Get();
+      if (otherAlive == nullptr) return;
+      // An object on its way out has had its OnDisable: it hears no more about what it leaves.
+      if (leaving && alive->IsDestroying()) return;
+      restChecked = true;
+    }
     // An earlier handler may have ended the contact (its exit has gone out then).
     if (phase != Phase::Exit && FindContact(key) == nullptr) return;
-    checked = false;
+    targetChecked = false;
+    restChecked = false;
     switch (phase) {
       case Phase::Enter:
         BehaviourMessages::TriggerEnter(*behaviour, *otherAlive);
