@@ -71,14 +71,6 @@ bool BuildShape(const Collider& collider, const Transform& transform, collision:
   return false;
 }
 
-// Asks for every cache line of the object, to be read soon.
-template <typename T>
-void FetchWhole(const T* object) {
-  const auto* bytes = reinterpret_cast<const char*>(object);
-  for (size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(bytes + at);
-  __builtin_prefetch(bytes + sizeof(T) - 1);
-}
-
 }  // namespace
 
 Physics::Physics() {
@@ -224,16 +216,9 @@ void Physics::Rebuild() {
     _joined.resize(live);
   }
   uint32_t count = 0;
-  // Each collider is three objects apart in memory (itself, its object, the transform), each
-  // over more than one cache line: all of them are asked for a few colliders ahead, so that the
-  // processor fetches many at once instead of waiting for each in turn.
-  constexpr size_t kAhead = 6;
+  // Where each collider's object and transform are is known from _homes, so the three are read
+  // side by side instead of each through the one before.
   for (size_t k = 0; k < live; ++k) {
-    if (k + kAhead < live) {
-      FetchWhole(_colliders[k + kAhead]);
-      FetchWhole(_homes[k + kAhead].object);
-      FetchWhole(_homes[k + kAhead].transform);
-    }
     Collider* collider = _colliders[k];
     const GameObject& object = *_homes[k].object;
     Proxy& proxy = _taken[count];
