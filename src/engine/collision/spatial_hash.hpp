@@ -71,13 +71,8 @@ class SpatialHash {
   // reading an entry's number there is cheaper than anywhere else).
   void Build(const collision::Aabb* boxes, const Hull* hulls, const Label* labels, uint32_t count,
              float cellSize);
-  void Build(const std::vector<collision::Aabb>& boxes, const std::vector<Hull>& hulls,
-             const std::vector<Label>& labels, float cellSize) {
-    Build(boxes.data(), hulls.data(), labels.data(), static_cast<uint32_t>(boxes.size()), cellSize);
-  }
   const std::vector<uint32_t>& order() const { return _order; }
 
-  size_t size() const { return _order.size(); }
   float cellSize() const { return _levels[0].cellZ; }
 
   // What a search found: positions, each once, in an order fixed by the entries and the search.
@@ -93,7 +88,6 @@ class SpatialHash {
   Found Overlapping(const collision::Aabb& region, Filter filter) {
     return Gather(region, BoxTest{region}, Refusal(filter));
   }
-  Found Overlapping(const collision::Aabb& region) { return Overlapping(region, Filter{}); }
   // Every entry the filter keeps whose hull comes within `radius` of `center` (touching
   // included), in two lists: `touching`, the ones the ball surely touches (all balls and capsules
   // it touches, and the shapes whose inner ball it reaches), and `maybe`, every other shape that
@@ -109,15 +103,10 @@ class SpatialHash {
     return refusal.KeepsAll() ? ScanHull(test, KeepAll{}, planned) : ScanHull(test, refusal, planned);
   }
 
-  // Calls visit(position) for every entry the filter keeps whose box overlaps the region.
-  // Searches do not nest: visit must not start another search of this hash.
-  template <typename Visit>
-  void ForEachOverlapping(const collision::Aabb& region, Filter filter, Visit&& visit);
-
   // Calls visit(position) once for every entry whose box the ray from origin (unit direction) may
   // enter up to maxDistance, roughly nearest first, in stretches: it stops after the stretch that
-  // reaches stopAt, which visit may lower as it finds hits (read after every stretch). Same
-  // nesting rule.
+  // reaches stopAt, which visit may lower as it finds hits (read after every stretch). Searches
+  // do not nest: visit must not start another search of this hash.
   template <typename Visit>
   void ForEachAlongRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                        const float& stopAt, Filter filter, Visit&& visit);
@@ -459,11 +448,6 @@ SpatialHash::NearFound SpatialHash::ScanHull(const HullTest test, const Keeps fi
     maybeCount = Keep(pass & ~sure, p.group * 4, maybe, maybeCount);
   }
   return NearFound{Found{touching, sureCount}, Found{maybe, maybeCount}};
-}
-
-template <typename Visit>
-void SpatialHash::ForEachOverlapping(const collision::Aabb& region, Filter filter, Visit&& visit) {
-  for (const uint32_t position : Overlapping(region, filter)) visit(position);
 }
 
 template <typename Visit>
