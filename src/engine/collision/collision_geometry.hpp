@@ -16,6 +16,13 @@ namespace burrow::collision {
 
 enum class ShapeKind : uint8_t { Sphere, Capsule, Box };
 
+// Whether a unit turn leaves everything where it was. Crates, walls and most objects stand square
+// to the world; there turning changes nothing (exactly, as turning by the identity would, but for
+// the sign of a zero), so shapes skip the arithmetic.
+inline bool StandsSquare(const glm::quat& q) {
+  return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f;
+}
+
 // A box aligned with the world axes, min <= max on every axis.
 struct Aabb {
   glm::vec3 min{0.0f};
@@ -50,8 +57,7 @@ struct WorldShape {
       return {glm::min(shape.a, shape.b) - shape.radius, glm::max(shape.a, shape.b) + shape.radius};
     case ShapeKind::Box: {
       // Square to the world, the turn's axes are the world's exactly: the extent is the half size.
-      const glm::quat& q = shape.rotation;
-      if (q.x == 0.0f && q.y == 0.0f && q.z == 0.0f) return {shape.a - shape.b, shape.a + shape.b};
+      if (StandsSquare(shape.rotation)) return {shape.a - shape.b, shape.a + shape.b};
       const glm::mat3 axes = glm::mat3_cast(shape.rotation);
       glm::vec3 extent(0.0f);
       for (int j = 0; j < 3; ++j) extent += glm::abs(axes[j]) * shape.b[j];
@@ -115,10 +121,7 @@ inline float PointBoxDistanceSq(const glm::vec3& local, const glm::vec3& halfExt
 }
 // A world point in a box's own frame.
 inline glm::vec3 ToBoxFrame(const WorldShape& box, const glm::vec3& world) {
-  // Crates and walls mostly stand square to the world: then the turn changes nothing (exactly, as
-  // turning by the identity would), and is skipped.
-  const glm::quat& q = box.rotation;
-  if (q.x == 0.0f && q.y == 0.0f && q.z == 0.0f) return world - box.a;
+  if (StandsSquare(box.rotation)) return world - box.a;
   return glm::conjugate(box.rotation) * (world - box.a);
 }
 // Whether a ball (centre, radius >= 0) and the shape share a point.

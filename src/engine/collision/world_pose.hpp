@@ -4,12 +4,12 @@
 // by one, each walks the transform (and its parents) again. An object at the root of the scene
 // (most of a level's colliders) is read straight from its local pose, with the same arithmetic as
 // Transform's own, so shapes come out as Transform would place them; a child asks its transform.
-// Most objects stand square to the world: then the turn changes nothing (exactly, as turning by
-// the identity would, but for the sign of a zero) and is skipped.
+// An object standing square to the world is not turned at all (see StandsSquare).
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/collision/collision_geometry.hpp"
 #include "engine/scene/transform.hpp"
 
 namespace burrow::collision {
@@ -26,7 +26,7 @@ class WorldPose {
       _rotation = transform.rotation();
       _scale = transform.lossyScale();
     }
-    _turned = _rotation.x != 0.0f || _rotation.y != 0.0f || _rotation.z != 0.0f;
+    _turned = !StandsSquare(_rotation);
   }
 
   const glm::quat& rotation() const { return _rotation; }
