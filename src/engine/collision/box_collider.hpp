@@ -19,7 +19,6 @@ class BoxCollider final : public Collider {
   void setSize(const glm::vec3& size);
 
  private:
-  bool BuildWorldShape(const Transform& transform, collision::WorldShape& out) const override;
   std::string_view TypeName() const override { return "BoxCollider"; }
 
   glm::vec3 _size;

@@ -24,7 +24,6 @@ class CapsuleCollider final : public Collider {
   void setDirection(CapsuleDirection direction);
 
  private:
-  bool BuildWorldShape(const Transform& transform, collision::WorldShape& out) const override;
   std::string_view TypeName() const override { return "CapsuleCollider"; }
 
   float _radius;

@@ -1,5 +1,6 @@
 #include "engine/collision/collider.hpp"
 
+#include "engine/collision/collider_shape.hpp"
 #include "engine/collision/collision_geometry.hpp"
 #include "engine/collision/physics.hpp"
 #include "engine/core/engine.hpp"
@@ -28,7 +29,7 @@ void Collider::ShapeChanged() {
 
 Bounds Collider::bounds() const {
   collision::WorldShape shape;
-  if (!BuildWorldShape(transform(), shape))
+  if (!collision::BuildColliderShape(*this, transform(), shape))
     return Bounds{transform().TransformPoint(_center), glm::vec3(0.0f)};
   const collision::Aabb box = collision::ComputeAabb(shape);
   return Bounds::FromMinMax(box.min, box.max);

@@ -20,9 +20,7 @@
 namespace burrow {
 
 class Physics;
-class Transform;
 namespace collision {
-struct WorldShape;
 enum class ShapeKind : uint8_t;
 }  // namespace collision
 
@@ -58,17 +56,14 @@ class Collider : public Behaviour {
  private:
   friend class Physics;
 
-  // The shape in world space from the object's transform as it stands (handed in by the caller,
-  // which knows where it is without asking the object); false when it has no volume (a size or
-  // a scale is zero or negative, or a value is not finite).
-  virtual bool BuildWorldShape(const Transform& transform, collision::WorldShape& out) const = 0;
   // "SphereCollider", ... for messages.
   virtual std::string_view TypeName() const = 0;
 
   void OnEnable() final;
   void OnDisable() final;
 
-  // Which concrete kind this is: the physics step builds the shapes of all three inline.
+  // Which concrete kind this is: shapes are built from it (collider_shape.hpp), without a call
+  // per collider.
   const collision::ShapeKind _kind;
   glm::vec3 _center{0.0f};
   bool _isTrigger = false;

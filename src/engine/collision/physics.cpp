@@ -7,10 +7,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/collision/box_collider.hpp"
-#include "engine/collision/capsule_collider.hpp"
-#include "engine/collision/shape_builders.hpp"
-#include "engine/collision/sphere_collider.hpp"
+#include "engine/collision/collider_shape.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/log/debug.hpp"
 #include "engine/scene/game_object.hpp"
@@ -48,27 +45,6 @@ void WriteHull(const collision::WorldShape& shape, SpatialHash::Hull& hull) {
     hull.radius = shape.radius;
     hull.inner = std::numeric_limits<float>::infinity();
   }
-}
-
-// Collider::BuildWorldShape without the call: the same builders, inline.
-bool BuildShape(const Collider& collider, const Transform& transform, collision::WorldShape& out) {
-  const collision::WorldPose pose(transform);
-  switch (collider.kind()) {
-    case collision::ShapeKind::Sphere: {
-      const auto& ball = static_cast<const SphereCollider&>(collider);
-      return collision::BuildSphere(pose, ball.center(), ball.radius(), out);
-    }
-    case collision::ShapeKind::Box: {
-      const auto& box = static_cast<const BoxCollider&>(collider);
-      return collision::BuildBox(pose, box.center(), box.size(), out);
-    }
-    case collision::ShapeKind::Capsule: {
-      const auto& capsule = static_cast<const CapsuleCollider&>(collider);
-      return collision::BuildCapsule(pose, capsule.center(), capsule.radius(), capsule.height(),
-                                     static_cast<int>(capsule.direction()), out);
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -222,7 +198,7 @@ void Physics::Rebuild() {
     Collider* collider = _colliders[k];
     const GameObject& object = *_homes[k].object;
     Proxy& proxy = _taken[count];
-    if (!BuildShape(*collider, *_homes[k].transform, proxy.shape)) {
+    if (!collision::BuildColliderShape(*collider, *_homes[k].transform, proxy.shape)) {
       if (!collider->_degenerateReported) {
         collider->_degenerateReported = true;
         Debug::LogWarningF("{0} on '{1}' has a zero or negative size; collision ignores it.",

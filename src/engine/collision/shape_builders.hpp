@@ -1,7 +1,7 @@
 #pragma once
 // How each collider kind turns its sizes and its object's pose into a world shape. Inline, so
 // that a physics step building thousands of them at once works from registers, without a call per
-// collider; the colliders' own BuildWorldShape use the same functions, so both agree bit for bit.
+// collider (see collider_shape.hpp, which picks one by the collider's kind).
 // Each returns false when the shape has no volume (a size or a scale is zero or negative, or a
 // value is not finite).
 

@@ -1,7 +1,6 @@
-// World shapes of the three collider kinds.
+// Sizes of the three collider kinds; their shapes are built in collider_shape.hpp.
 #include "engine/collision/box_collider.hpp"
 #include "engine/collision/capsule_collider.hpp"
-#include "engine/collision/shape_builders.hpp"
 #include "engine/collision/sphere_collider.hpp"
 
 namespace burrow {
@@ -11,17 +10,9 @@ void SphereCollider::setRadius(float radius) {
   ShapeChanged();
 }
 
-bool SphereCollider::BuildWorldShape(const Transform& transform, collision::WorldShape& out) const {
-  return collision::BuildSphere(collision::WorldPose(transform), center(), _radius, out);
-}
-
 void BoxCollider::setSize(const glm::vec3& size) {
   _size = size;
   ShapeChanged();
-}
-
-bool BoxCollider::BuildWorldShape(const Transform& transform, collision::WorldShape& out) const {
-  return collision::BuildBox(collision::WorldPose(transform), center(), _size, out);
 }
 
 void CapsuleCollider::setRadius(float radius) {
@@ -37,11 +28,6 @@ void CapsuleCollider::setHeight(float height) {
 void CapsuleCollider::setDirection(CapsuleDirection direction) {
   _direction = direction;
   ShapeChanged();
-}
-
-bool CapsuleCollider::BuildWorldShape(const Transform& transform, collision::WorldShape& out) const {
-  return collision::BuildCapsule(collision::WorldPose(transform), center(), _radius, _height,
-                                 static_cast<int>(_direction), out);
 }
 
 }  // namespace burrow

@@ -15,7 +15,6 @@ class SphereCollider final : public Collider {
   void setRadius(float radius);
 
  private:
-  bool BuildWorldShape(const Transform& transform, collision::WorldShape& out) const override;
   std::string_view TypeName() const override { return "SphereCollider"; }
 
   float _radius;
