@@ -412,8 +412,7 @@ TEST_F(Queries, FarFlungCollidersAreFoundWhateverTheCellSize) {
   Sphere("home", {0, 0, 0}, 1.0f);
   Sphere("outpost", {100000, 0, 0}, 2.0f);
   Box("ruin", {-100000, 0, 30000}, {4, 4, 4});
-  auto& road = Spawn("road", {0, -1, 0}).AddComponent<CapsuleCollider>(0.5f, 150000.0f, CapsuleDirection::X);
-  (void)road;
+  Spawn("road", {0, -1, 0}).AddComponent<CapsuleCollider>(0.5f, 150000.0f, CapsuleDirection::X);
   for (const float cellSize : {0.5f, 4.0f, 1000000.0f}) {
     SCOPED_TRACE(cellSize);
     physics.setCellSize(cellSize);
