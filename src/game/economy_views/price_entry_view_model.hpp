@@ -7,7 +7,6 @@
 #include <string>
 
 #include "game/economy/i_price_fill_model.hpp"
-#include "game/economy_views/key_observation_binding.hpp"
 #include "game/entities/base_view_model.hpp"
 #include "game/mvvm/observable_value.hpp"
 
@@ -30,9 +29,6 @@ class PriceEntryViewModel final : public BaseViewModel<PriceEntryViewModel> {
   // Nothing remains of the type.
   IObservableValue<bool>& IsFilled() { return _isFilled; }
 
- protected:
-  void OnDestroyImplementation() override { _remainingBinding.Destroy(); }
-
  private:
   using RemainingChanged = IPriceFillModel::RemainingPrice::OnValueChanged;
 
@@ -42,7 +38,6 @@ class PriceEntryViewModel final : public BaseViewModel<PriceEntryViewModel> {
   std::optional<std::string> _iconAddress;
   ObservableValue<std::string> _amount;
   ObservableValue<bool> _isFilled{false};
-  KeyObservationBinding<IPriceFillModel::RemainingPrice, RemainingChanged> _remainingBinding;
 };
 
 }  // namespace burrow

@@ -1,12 +1,17 @@
 #include "game/economy_views/resource_view_model.hpp"
 
+#include <memory>
+
+#include "game/economy_views/key_observation_binding.hpp"
+
 namespace burrow {
 
 ResourceViewModel::ResourceViewModel(std::string id, std::string iconUrl, IBasicInventoryModel& inventory,
                                      int32_t sortOrder)
     : _id(std::move(id)), _iconUrl(std::move(iconUrl)), _sortOrder(sortOrder) {
-  _inventoryBinding = std::make_unique<KeyObservationBinding<IBasicInventoryModel, AmountChanged>>(
-      inventory, _id, AmountChanged::Bind<&ResourceViewModel::OnAmountChanged>(this));
+  // Kept with the model's other subscriptions, so Destroy() ends it.
+  KeepBinding(std::make_unique<KeyObservationBinding<IBasicInventoryModel, AmountChanged>>(
+      inventory, _id, AmountChanged::Bind<&ResourceViewModel::OnAmountChanged>(this)));
   _amount.Setup(inventory.GetAmount(_id));
 }
 

@@ -3,12 +3,10 @@
 // that inventory's amount of the resource; built with a fixed amount it observes nothing.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "game/economy/i_basic_inventory_model.hpp"
 #include "game/economy/resource_entry_config.hpp"
-#include "game/economy_views/key_observation_binding.hpp"
 #include "game/entities/base_view_model.hpp"
 #include "game/mvvm/observable_value.hpp"
 
@@ -30,11 +28,6 @@ class ResourceViewModel final : public BaseViewModel<ResourceViewModel> {
   int32_t SortOrder() const { return _sortOrder; }
   const std::string& IconUrl() const { return _iconUrl; }
 
- protected:
-  void OnDestroyImplementation() override {
-    if (_inventoryBinding != nullptr) _inventoryBinding->Destroy();
-  }
-
  private:
   using AmountChanged = IBasicInventoryModel::OnAmountChanged;
 
@@ -44,7 +37,6 @@ class ResourceViewModel final : public BaseViewModel<ResourceViewModel> {
   std::string _iconUrl;
   int32_t _sortOrder = 0;
   ObservableValue<int32_t> _amount{0};
-  std::unique_ptr<KeyObservationBinding<IBasicInventoryModel, AmountChanged>> _inventoryBinding;
 };
 
 }  // namespace burrow
