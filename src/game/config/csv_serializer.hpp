@@ -209,21 +209,17 @@ std::optional<std::vector<T>> CsvSerializer::Deserialize(std::string_view addres
     // changes nothing, since a failed table gives no rows.
     size_t failedAt = SIZE_MAX;
     const char* failure = nullptr;
-    for (const auto& column : plan.integers) {
-      if (const char* error = CsvCells::ParseInt32(cell[column.index], row.*column.member)) {
-        if (column.index < failedAt) {
-          failedAt = column.index;
-          failure = error;
-        }
+    const auto keepLeftmost = [&](size_t index, const char* error) {
+      if (error != nullptr && index < failedAt) {
+        failedAt = index;
+        failure = error;
       }
+    };
+    for (const auto& column : plan.integers) {
+      keepLeftmost(column.index, CsvCells::ParseInt32(cell[column.index], row.*column.member));
     }
     for (const auto& column : plan.reals) {
-      if (const char* error = CsvCells::ParseFloat(cell[column.index], row.*column.member)) {
-        if (column.index < failedAt) {
-          failedAt = column.index;
-          failure = error;
-        }
-      }
+      keepLeftmost(column.index, CsvCells::ParseFloat(cell[column.index], row.*column.member));
     }
     if (failure != nullptr || !plan.warnings.empty()) {
       for (const size_t index : plan.warnings) {
