@@ -13,6 +13,7 @@
 
 #include "engine/assets/text_assets.hpp"
 #include "game/config/csv_cells.hpp"
+#include "game/config/csv_serializer.hpp"
 #include "game/economy/formula_compiler.hpp"
 #include "game/economy/inventory_config_entry.hpp"
 #include "game/economy/item_config_entry.hpp"
@@ -56,8 +57,7 @@ std::optional<CsvGrid> ReadGrid(std::string_view address) {
     text = TextAssets::Load(grid.address);
   }
   if (!text) return std::nullopt;
-  std::string_view body = *text;
-  if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
+  const std::string_view body = csv_detail::WithoutByteOrderMark(*text);
   // Lines split at every line feed, as the reader splits them.
   std::vector<std::string_view> lines;
   for (size_t start = 0;;) {
