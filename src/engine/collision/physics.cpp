@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/collision/collider_shape.hpp"
+#include "engine/collision/shape_builders.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/log/debug.hpp"
 #include "engine/scene/game_object.hpp"
@@ -15,10 +16,6 @@
 
 namespace burrow {
 namespace {
-
-bool Finite(const glm::vec3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 bool ValidLayer(int layer) {
   return layer >= 0 && layer < LayerNames::kCount;
@@ -447,7 +444,7 @@ bool Physics::HitsTriggers(QueryTriggerInteraction triggers) const {
 
 int Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
                            std::vector<Collider*>& results, QueryTriggerInteraction triggers) {
-  if (!(radius >= 0.0f) || !std::isfinite(radius) || !Finite(center)) {
+  if (!(radius >= 0.0f) || !std::isfinite(radius) || !collision::AllFinite(center)) {
     results.clear();
     return 0;
   }
@@ -473,8 +470,8 @@ int Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, c
                         uint32_t layerMask, std::vector<Collider*>& results,
                         QueryTriggerInteraction triggers) {
   const float norm = glm::dot(orientation, orientation);
-  if (!glm::all(glm::greaterThanEqual(halfExtents, glm::vec3(0.0f))) || !Finite(halfExtents) ||
-      !Finite(center) || !(norm > 1e-12f) || !std::isfinite(norm)) {
+  if (!glm::all(glm::greaterThanEqual(halfExtents, glm::vec3(0.0f))) || !collision::AllFinite(halfExtents) ||
+      !collision::AllFinite(center) || !(norm > 1e-12f) || !std::isfinite(norm)) {
     results.clear();
     return 0;
   }
@@ -520,7 +517,8 @@ int Physics::TakeFound(size_t count, std::vector<Collider*>& results) {
 bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                       uint32_t layerMask, RaycastHit& hit, QueryTriggerInteraction triggers) {
   const float length = glm::length(direction);
-  if (!(length > 0.0f) || !std::isfinite(length) || !Finite(origin) || !(maxDistance >= 0.0f)) return false;
+  if (!(length > 0.0f) || !std::isfinite(length) || !collision::AllFinite(origin) || !(maxDistance >= 0.0f))
+    return false;
   const glm::vec3 dir = direction / length;
   EnsureFresh();
   constexpr uint32_t kNone = 0xFFFFFFFFu;
