@@ -24,6 +24,16 @@ constexpr int kPushApartPasses = 4;
 constexpr float kPushApartShare = 0.7f;
 // Corners found last frame are kept while the first one is farther than this.
 constexpr float kCornerReuseDistance = 1.0f;
+// Frames between look-ahead short cuts of one agent's path (staggered over the agents).
+constexpr std::uint32_t kOptimiseEvery = 4;
+// Frames between fresh avoidance velocities of one agent on a collision course (staggered over the
+// agents): sampling costs most of a crowd step, and a steering choice held for a twelfth of a
+// second still steers clear. In between the agent keeps heading for its last choice.
+constexpr std::uint32_t kAvoidEvery = 5;
+
+bool TurnOf(int index, std::uint32_t frame, std::uint32_t every) {
+  return (static_cast<std::uint32_t>(index) + frame) % every == 0;
+}
 
 // How far along the path the agent's end lies, up to range (range when the end is farther or not
 // among the corners).
@@ -58,6 +68,30 @@ void SteerDirection(const dtCrowdAgent& ag, bool anticipate, float* dir) {
   dtVnormalize(dir);
 }
 
+// Whether the agent may run into a neighbour within the avoidance horizon, going by its desired
+// velocity and the neighbours' last velocities: sampling safe velocities costs most of a crowd step
+// and is wasted on agents whose neighbours pass by or walk alongside. Touching neighbours that are
+// not pressed closer are left to the push apart.
+bool MayCollide(const std::vector<dtCrowdAgent*>& agents, const dtCrowdAgent& ag) {
+  constexpr float kHorizon = 2.5f;  // seconds; the avoidance's own horizon
+  constexpr float kMargin = 0.1f;
+  for (int j = 0; j < ag.nneis; ++j) {
+    const dtCrowdAgent& other = *agents[ag.neis[j].idx];
+    const float px = other.npos[0] - ag.npos[0], pz = other.npos[2] - ag.npos[2];
+    const float vx = ag.dvel[0] - other.vel[0], vz = ag.dvel[2] - other.vel[2];
+    const float r = ag.params.radius + other.params.radius + kMargin;
+    const float c = px * px + pz * pz - r * r;
+    const float b = px * vx + pz * vz;
+    if (b <= 0.0f) continue;     // moving apart or side by side
+    if (c <= 0.0f) return true;  // touching and pressing closer
+    const float a = vx * vx + vz * vz;
+    const float disc = b * b - a * c;
+    if (disc < 0.0f) continue;  // passes by
+    if ((b - std::sqrt(disc)) < kHorizon * a) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void Crowd::QueryDeleter::operator()(dtNavMeshQuery* q) const {
@@ -89,6 +123,7 @@ bool Crowd::Init(int capacity, const dtNavMesh* mesh, const float* placementExte
     _agents.push_back(ag);
   }
   _cornerMemos.assign(static_cast<size_t>(capacity), CornerMemo{});
+  _held.assign(static_cast<size_t>(capacity), HeldSteering{});
   dtVcopy(_placementExtents, placementExtents);
   _searchStepsPerFrame = std::max(searchStepsPerFrame, 1);
   dtObstacleAvoidanceParams params{};
@@ -166,6 +201,7 @@ int Crowd::AddAgent(const float* pos, const dtCrowdAgentParams& params) {
   ag.targetPathqRef = 0;
   ag.targetReplan = false;
   ag.active = true;
+  _held[index] = HeldSteering{};
   return index;
 }
 
@@ -330,13 +366,13 @@ void Crowd::FindNeighbours() {
   _grid.Build(_points, maxRange);
   _neighbours.resize(n * kMaxNeighbours);
   _neighbourCount.resize(n);
-  _neighbourDistSq.resize(kMaxNeighbours);
+  float distSq[kMaxNeighbours];
   for (size_t k = 0; k < n; ++k) {
     const int index = _active[k];
     dtCrowdAgent& ag = *_agents[index];
     std::uint32_t* places = &_neighbours[k * kMaxNeighbours];
     int count = 0;
-    if (((static_cast<std::uint32_t>(index) + _frame) & 1u) != 0 && ag.nneis > 0) {
+    if (!TurnOf(index, _frame, 2) && ag.nneis > 0) {
       // Every other frame an agent keeps last frame's neighbours (those still walking): in a
       // sixtieth of a second the crowd around it barely changes, and the push apart and the
       // avoidance measure the distances afresh anyway.
@@ -350,12 +386,17 @@ void Crowd::FindNeighbours() {
       }
     } else {
       count = _grid.Nearest(static_cast<std::uint32_t>(k), ag.params.collisionQueryRange, kMaxNeighbours,
-                            places, _neighbourDistSq.data());
-      for (int j = 0; j < count; ++j) ag.neis[j] = dtCrowdNeighbour{_active[places[j]], _neighbourDistSq[j]};
+                            places, distSq);
+      for (int j = 0; j < count; ++j) ag.neis[j] = dtCrowdNeighbour{_active[places[j]], distSq[j]};
     }
     _neighbourCount[k] = static_cast<std::uint8_t>(count);
     ag.nneis = count;
   }
+}
+
+bool Crowd::OptimisesNow(int index) const {
+  return (_agents[index]->params.updateFlags & DT_CROWD_OPTIMIZE_VIS) != 0 &&
+         TurnOf(index, _frame, kOptimiseEvery);
 }
 
 bool Crowd::CornersStillHold(int index) const {
@@ -363,8 +404,8 @@ bool Crowd::CornersStillHold(int index) const {
   const CornerMemo& memo = _cornerMemos[index];
   // Every other frame, and only while the path is the one they were found on and the first corner
   // is still well ahead: a few centimetres of walking do not change which corners the path has.
-  if (((static_cast<std::uint32_t>(index) + _frame) & 1u) == 0 || ag.ncorners == 0) return false;
-  if ((ag.params.updateFlags & DT_CROWD_OPTIMIZE_VIS) != 0) return false;
+  if (TurnOf(index, _frame, 2) || ag.ncorners == 0) return false;
+  if (OptimisesNow(index)) return false;
   if (memo.first != ag.corridor.getFirstPoly() || memo.last != ag.corridor.getLastPoly() ||
       memo.count != ag.corridor.getPathCount() || !dtVequal(memo.target, ag.corridor.getTarget())) {
     return false;
@@ -383,8 +424,8 @@ void Crowd::FindCorners() {
     const dtQueryFilter* filter = FilterOf(ag);
     ag.ncorners = ag.corridor.findCorners(ag.cornerVerts, ag.cornerFlags, ag.cornerPolys, kMaxCorners,
                                           _query.get(), filter);
-    // A short cut to the corner after next when it is in plain sight.
-    if ((ag.params.updateFlags & DT_CROWD_OPTIMIZE_VIS) && ag.ncorners > 0) {
+    // A short cut to the corner after next when it is in plain sight, now and then.
+    if (OptimisesNow(index) && ag.ncorners > 0) {
       const float* next = &ag.cornerVerts[std::min(1, ag.ncorners - 1) * 3];
       ag.corridor.optimizePathVisibility(next, ag.params.pathOptimizationRange, _query.get(), filter);
     }
@@ -418,8 +459,20 @@ void Crowd::Steer() {
 void Crowd::Avoid() {
   for (const int index : _active) {
     dtCrowdAgent& ag = *_agents[index];
-    if ((ag.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) == 0) {
+    // Skipped while standing (nothing to avoid, and the sampler needs a speed) and while no
+    // neighbour is on a collision course.
+    HeldSteering& held = _held[index];
+    if ((ag.params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) == 0 || ag.desiredSpeed <= 0.01f ||
+        !MayCollide(_agents, ag)) {
+      held.valid = false;
       dtVcopy(ag.nvel, ag.dvel);
+      continue;
+    }
+    if (held.valid && !TurnOf(index, _frame, kAvoidEvery)) {
+      // Between samples: head for the last choice (the integration limits the turn as usual).
+      dtVcopy(ag.nvel, held.velocity);
+      const float speed = dtVlen(ag.nvel);
+      if (speed > ag.desiredSpeed) dtVscale(ag.nvel, ag.nvel, ag.desiredSpeed / speed);
       continue;
     }
     // The walls near the agent, gathered again once it has walked a quarter of its range.
@@ -439,6 +492,8 @@ void Crowd::Avoid() {
     }
     _avoidance->sampleVelocityAdaptive(ag.npos, ag.params.radius, ag.desiredSpeed, ag.vel, ag.dvel, ag.nvel,
                                        &_avoidanceParams[ag.params.obstacleAvoidanceType], nullptr);
+    dtVcopy(held.velocity, ag.nvel);
+    held.valid = true;
   }
 }
 

@@ -8,7 +8,9 @@
 // - paths are searched by one planner with a budget of search steps per frame, first come first
 //   served (a search may span frames), while the agent keeps following its old path;
 // - paths and wall boundaries are checked against the mesh only after the mesh changed;
-// - wall boundaries are gathered only for agents that sample avoidance velocities;
+// - avoidance velocities are sampled only for agents on a collision course, every fifth frame,
+//   the choice held in between; wall boundaries are gathered only for those agents;
+// - look-ahead short cuts of a path are tried every fourth frame;
 // - path corners far ahead are found every other frame;
 // - the push apart of touching agents runs on compact arrays.
 // The agents' records are Detour's dtCrowdAgent, so callers read and adjust them the usual way.
@@ -77,6 +79,7 @@ class Crowd {
   void FindNeighbours();
   void FindCorners();
   bool CornersStillHold(int index) const;
+  bool OptimisesNow(int index) const;
   void OptimiseTopology(float deltaSeconds);
   const dtQueryFilter* FilterOf(const dtCrowdAgent& ag) const { return &_filters[ag.params.queryFilterType]; }
   void Steer();
@@ -112,6 +115,12 @@ class Crowd {
     float target[3] = {0.0f, 0.0f, 0.0f};
   };
   std::vector<CornerMemo> _cornerMemos;  // by index
+  // The velocity avoidance chose when it last sampled, while the agent stays on a collision course.
+  struct HeldSteering {
+    bool valid = false;
+    float velocity[3] = {0.0f, 0.0f, 0.0f};
+  };
+  std::vector<HeldSteering> _held;  // by index
 
   NeighbourGrid _grid;
   std::vector<NeighbourGrid::Point> _points;  // by place in _active
@@ -120,7 +129,6 @@ class Crowd {
   std::vector<int> _placeOf;               // by index: place in _active, -1 when not walking
   std::vector<std::uint32_t> _neighbours;  // kMaxNeighbours per agent, places in _active
   std::vector<std::uint8_t> _neighbourCount;
-  std::vector<float> _neighbourDistSq;  // scratch
 };
 
 }  // namespace burrow

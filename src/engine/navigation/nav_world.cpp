@@ -25,12 +25,6 @@ constexpr int kMaxSlideSteps = 256;
 // Braking plans with part of the acceleration so the crowd's integration can follow the curve.
 constexpr float kBrakingShare = 0.6f;
 constexpr int kFilterSlots = DT_CROWD_MAX_QUERY_FILTER_TYPE;
-// Frames between look-ahead shortcuts of one agent's path (staggered over the agents).
-constexpr std::uint32_t kOptimiseEvery = 4;
-// Frames between fresh avoidance velocities of one agent on a collision course (staggered over the
-// agents): sampling costs most of a crowd step, and a steering choice held for a twelfth of a
-// second still steers clear. In between the agent keeps heading for its last choice.
-constexpr std::uint32_t kAvoidEvery = 5;
 
 int NormalisedMask(int mask) {
   return mask & 0xffff;
@@ -75,44 +69,6 @@ float RemainingDistance(const dtCrowdAgent& ag) {
   return (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) ? total : kInfinity;
 }
 
-// Whether the agent may run into a neighbour within the avoidance horizon, going by last frame's
-// velocities: sampling safe velocities costs most of a crowd step and is wasted on agents whose
-// neighbours pass by or walk alongside. Touching neighbours that are not pressed closer are left
-// to the crowd's push apart.
-bool MayCollide(const Crowd& crowd, const dtCrowdAgent& ag) {
-  constexpr float kHorizon = 2.5f;  // seconds; the avoidance's own horizon
-  constexpr float kMargin = 0.1f;
-  for (int j = 0; j < ag.nneis; ++j) {
-    const dtCrowdAgent* other = crowd.Agent(ag.neis[j].idx);
-    const float px = other->npos[0] - ag.npos[0], pz = other->npos[2] - ag.npos[2];
-    const float vx = ag.dvel[0] - other->vel[0], vz = ag.dvel[2] - other->vel[2];
-    const float r = ag.params.radius + other->params.radius + kMargin;
-    const float c = px * px + pz * pz - r * r;
-    const float b = px * vx + pz * vz;
-    if (b <= 0.0f) continue;     // moving apart or side by side
-    if (c <= 0.0f) return true;  // touching and pressing closer
-    const float a = vx * vx + vz * vz;
-    const float disc = b * b - a * c;
-    if (disc < 0.0f) continue;  // passes by
-    if ((b - std::sqrt(disc)) < kHorizon * a) return true;
-  }
-  return false;
-}
-
-// Moves the crowd agent's velocity towards target (at most cap fast) by at most maxChange, and
-// stops the crowd from changing it again this step (it would turn it towards the path).
-void HoldSteering(dtCrowdAgent& ag, glm::vec3 target, float cap, float maxChange) {
-  const float speed = glm::length(target);
-  if (speed > cap) target *= cap / speed;
-  glm::vec3 change = target - ToVec(ag.vel);
-  const float length = glm::length(change);
-  if (length > maxChange) change *= maxChange / length;
-  ag.vel[0] += change.x;
-  ag.vel[1] += change.y;
-  ag.vel[2] += change.z;
-  ag.params.maxAcceleration = 0.0f;
-}
-
 NavAgentSettings Sanitised(const NavAgentSettings& in, const NavAgentSettings& fallback) {
   NavAgentSettings s = in;
   auto fix = [](float& v, float old, float lo) { v = std::isfinite(v) ? std::max(v, lo) : old; };
@@ -145,8 +101,6 @@ struct NavWorld::Agent {
   std::optional<glm::vec3> destination;
   glm::vec3 velocity{0.0f};
   float remaining = 0.0f;
-  // The velocity avoidance chose last time it sampled, while the agent stays on a collision course.
-  std::optional<glm::vec3> steering;
 };
 
 struct NavWorld::Obstacle {
@@ -240,7 +194,6 @@ void NavWorld::RebuildCrowd(int capacity) {
     a.crowdIndex = -1;
   }
   _crowd.reset();
-  _crowdOwners.clear();
   _crowdCapacity = 0;
   if (!_mesh) return;
 
@@ -268,7 +221,6 @@ void NavWorld::RebuildCrowd(int capacity) {
   }
   _crowd = std::move(crowd);
   _crowdCapacity = capacity;
-  _crowdOwners.assign(static_cast<size_t>(capacity), 0);
 
   for (const auto& [slot, velocity] : moving) {
     Agent& a = _agents[slot];
@@ -326,11 +278,9 @@ bool NavWorld::Place(Agent& agent, const glm::vec3& meshPoint) {
     return false;
   }
   agent.crowdIndex = index;
-  _crowdOwners[static_cast<size_t>(index)] = static_cast<std::uint32_t>(&agent - _agents.data());
   ApplyCrowdParams(agent);
   agent.meshPosition = ToVec(_crowd->Agent(index)->npos);
   agent.velocity = glm::vec3(0.0f);
-  agent.steering.reset();
   agent.reportedOffMesh = false;
   agent.reportedNotPlaced = false;
   return true;
@@ -426,7 +376,6 @@ void NavWorld::SetMesh(std::unique_ptr<NavMesh> mesh) {
     a.remaining = 0.0f;
   }
   _crowd.reset();
-  _crowdOwners.clear();
   for (Obstacle& o : _obstacles) o.carveId = 0;
   _mesh = std::move(mesh);
   if (!_mesh) return;
@@ -742,26 +691,7 @@ void NavWorld::Update(float deltaSeconds) {
       }
     }
     ag->params.maxSpeed = cap;
-    ag->params.maxAcceleration = s.acceleration;
-    // Avoidance samples velocities against the neighbours: skipped while standing (nothing to
-    // avoid, and the sampler needs a speed) and while no neighbour is on a collision course.
-    unsigned char flags = ag->params.updateFlags;
-    bool avoid = s.avoidance != AvoidanceQuality::None && cap > 0.01f && MayCollide(*_crowd, *ag);
-    if (!avoid) {
-      a.steering.reset();
-    } else if (a.steering && (static_cast<std::uint32_t>(a.crowdIndex) + _frame) % kAvoidEvery != 0) {
-      // Between samples: accelerate towards the last choice here and keep the crowd from steering
-      // the velocity back to the straight path.
-      HoldSteering(*ag, *a.steering, cap, s.acceleration * deltaSeconds);
-      avoid = false;
-    }
-    flags = avoid ? (flags | DT_CROWD_OBSTACLE_AVOIDANCE) : (flags & ~DT_CROWD_OBSTACLE_AVOIDANCE);
-    // Shortcutting the path by a look ahead is worth doing now and then, not every frame.
-    const bool optimise = (static_cast<std::uint32_t>(a.crowdIndex) + _frame) % kOptimiseEvery == 0;
-    flags = optimise ? (flags | DT_CROWD_OPTIMIZE_VIS) : (flags & ~DT_CROWD_OPTIMIZE_VIS);
-    ag->params.updateFlags = static_cast<unsigned char>(flags);
   }
-  ++_frame;
 
   _crowd->Update(deltaSeconds);
 
@@ -774,7 +704,6 @@ void NavWorld::Update(float deltaSeconds) {
     }
     a.meshPosition = ToVec(ag->npos);
     a.velocity = ToVec(ag->vel);
-    if (ag->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) a.steering = ToVec(ag->nvel);
     if (a.destination && ag->targetState == DT_CROWDAGENT_TARGET_FAILED) {
       a.requested.reset();
       a.destination.reset();

@@ -133,7 +133,6 @@ class NavWorld {
   std::unique_ptr<NavMesh> _mesh;
   std::unique_ptr<Crowd> _crowd;
   int _crowdCapacity = 0;
-  std::uint32_t _frame = 0;
   std::vector<Agent> _agents;
   std::vector<std::uint32_t> _freeAgents;
   int _liveAgents = 0;
@@ -145,8 +144,6 @@ class NavWorld {
     int users = 0;
   };
   std::vector<FilterSlot> _filters;
-  // Crowd slot -> agent slot, to map crowd results back.
-  std::vector<std::uint32_t> _crowdOwners;
 };
 
 }  // namespace burrow
