@@ -40,7 +40,7 @@ void TestSpendableEntity::OnPriceFilled() {
 }
 
 void TestSpendableEntity::OnApplicationQuit() {
-  CleanupBindings();
+  BaseGameEntityController::OnApplicationQuit();
   Release();
 }
 
