@@ -394,9 +394,11 @@ void Crowd::FindNeighbours() {
   }
 }
 
+// Short cuts fall on frames where the agent's corners would otherwise be kept (see
+// CornersStillHold), so they also give it fresh corners once more in four frames.
 bool Crowd::OptimisesNow(int index) const {
   return (_agents[index]->params.updateFlags & DT_CROWD_OPTIMIZE_VIS) != 0 &&
-         TurnOf(index, _frame, kOptimiseEvery);
+         TurnOf(index, _frame - 1, kOptimiseEvery);
 }
 
 bool Crowd::CornersStillHold(int index) const {
