@@ -69,11 +69,9 @@ void PointerRouter::Cancel() {
 }
 
 void PointerRouter::ForgetCanvas() {
-  if (_owner == Owner::Joystick) _joystick->PointerUp();
-  _owner = Owner::None;
-  _pressedButton = UiRef{};
-  _pressedTarget = UiRef{};
+  // Let go of the canvas first, so the cancel ends the press without touching it.
   _canvas = nullptr;
+  Cancel();
 }
 
 }  // namespace burrow
