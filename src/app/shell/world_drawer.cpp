@@ -102,34 +102,30 @@ void WorldDrawer::AddDecal(const Decal& decal) {
 void WorldDrawer::AddLine(const LineRenderer& line, const Camera& camera) {
   const int count = line.positionCount();
   if (count < 2) return;
-  std::vector<RibbonPoint> points;
-  points.reserve(static_cast<size_t>(count) + 1);
+  _ribbon.clear();
   const glm::vec4 tint = Tint(line);
   const int segments = line.loop() ? count : count - 1;
   for (int i = 0; i <= segments; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(segments);
-    points.push_back(RibbonPoint{line.WorldPosition(i % count), line.WidthAt(t), line.ColorAt(t) * tint});
+    _ribbon.push_back(RibbonPoint{line.WorldPosition(i % count), line.WidthAt(t), line.ColorAt(t) * tint});
   }
-  EffectGeometry::Ribbon(points, camera.position(), _vertices);
+  EffectGeometry::Ribbon(_ribbon, camera.position(), _vertices);
 }
 
 void WorldDrawer::AddTrail(const TrailRenderer& trail, const Camera& camera) {
   const auto& recorded = trail.points();
   if (recorded.empty()) return;
   // Oldest first, then on to the object: t runs from 1 (oldest end) to 0 (newest end, at the object).
-  std::vector<glm::vec3> positions;
-  positions.reserve(recorded.size() + 1);
-  for (const TrailRenderer::Point& point : recorded) positions.push_back(point.position);
-  positions.push_back(trail.transform().position());
-  std::vector<RibbonPoint> points;
-  points.reserve(positions.size());
+  _ribbon.clear();
   const glm::vec4 tint = Tint(trail);
-  const float last = static_cast<float>(positions.size() - 1);
-  for (size_t i = 0; i < positions.size(); ++i) {
-    const float t = 1.0f - static_cast<float>(i) / last;
-    points.push_back(RibbonPoint{positions[i], trail.WidthAt(t), trail.ColorAt(t) * tint});
-  }
-  EffectGeometry::Ribbon(points, camera.position(), _vertices);
+  const float last = static_cast<float>(recorded.size());
+  const auto add = [&](const glm::vec3& position) {
+    const float t = 1.0f - static_cast<float>(_ribbon.size()) / last;
+    _ribbon.push_back(RibbonPoint{position, trail.WidthAt(t), trail.ColorAt(t) * tint});
+  };
+  for (const TrailRenderer::Point& point : recorded) add(point.position);
+  add(trail.transform().position());
+  EffectGeometry::Ribbon(_ribbon, camera.position(), _vertices);
 }
 
 void WorldDrawer::AddParticles(const ParticleEffect& effect, const Camera& camera) {

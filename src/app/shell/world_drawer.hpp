@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "app/shell/effect_geometry.hpp"
 #include "app/shell/gl_renderer.hpp"
 
 namespace burrow {
@@ -37,6 +38,7 @@ class WorldDrawer {
 
   // Reused every frame so drawing does not allocate once warmed up.
   std::vector<ColorVertex> _vertices;
+  std::vector<RibbonPoint> _ribbon;  // the points of the line or trail being drawn
 };
 
 }  // namespace burrow
