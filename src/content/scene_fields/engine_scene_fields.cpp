@@ -51,6 +51,15 @@ void RegisterCollider(SceneFields::Builder<T> builder) {
       .template Property<bool>("enabled", &T::setEnabled);
 }
 
+// The width and colour ramp that lines and trails share.
+template <typename T>
+void RegisterRibbon(SceneFields::Builder<T> builder) {
+  builder.template Property<float>("startWidth", &T::setStartWidth)
+      .template Property<float>("endWidth", &T::setEndWidth)
+      .template Property<glm::vec4>("startColor", &T::setStartColor)
+      .template Property<glm::vec4>("endColor", &T::setEndColor);
+}
+
 void RegisterCollision() {
   RegisterCollider(
       SceneFields::Register<BoxCollider>("BoxCollider").Property<glm::vec3>("size", &BoxCollider::setSize));
@@ -106,26 +115,19 @@ void RegisterRenderers() {
       .Property<glm::vec3>("pivot", &Decal::setPivot)
       .Property<float>("fadeFactor", &Decal::setFadeFactor)
       .Property<glm::vec4>("color", [](Decal& r, const glm::vec4& c) { SetRendererColor(r, c); });
-  SceneFields::Register<LineRenderer>("LineRenderer")
-      .Property<std::vector<glm::vec3>>("positions",
-                                        [](LineRenderer& line, const std::vector<glm::vec3>& points) {
-                                          line.setPositionCount(static_cast<int>(points.size()));
-                                          line.SetPositions(points);
-                                        })
-      .Property<bool>("useWorldSpace", &LineRenderer::setUseWorldSpace)
-      .Property<bool>("loop", &LineRenderer::setLoop)
-      .Property<float>("startWidth", &LineRenderer::setStartWidth)
-      .Property<float>("endWidth", &LineRenderer::setEndWidth)
-      .Property<glm::vec4>("startColor", &LineRenderer::setStartColor)
-      .Property<glm::vec4>("endColor", &LineRenderer::setEndColor);
-  SceneFields::Register<TrailRenderer>("TrailRenderer")
-      .Property<float>("time", &TrailRenderer::setTime)
-      .Property<float>("minVertexDistance", &TrailRenderer::setMinVertexDistance)
-      .Property<bool>("emitting", &TrailRenderer::setEmitting)
-      .Property<float>("startWidth", &TrailRenderer::setStartWidth)
-      .Property<float>("endWidth", &TrailRenderer::setEndWidth)
-      .Property<glm::vec4>("startColor", &TrailRenderer::setStartColor)
-      .Property<glm::vec4>("endColor", &TrailRenderer::setEndColor);
+  RegisterRibbon(
+      SceneFields::Register<LineRenderer>("LineRenderer")
+          .Property<std::vector<glm::vec3>>("positions",
+                                            [](LineRenderer& line, const std::vector<glm::vec3>& points) {
+                                              line.setPositionCount(static_cast<int>(points.size()));
+                                              line.SetPositions(points);
+                                            })
+          .Property<bool>("useWorldSpace", &LineRenderer::setUseWorldSpace)
+          .Property<bool>("loop", &LineRenderer::setLoop));
+  RegisterRibbon(SceneFields::Register<TrailRenderer>("TrailRenderer")
+                     .Property<float>("time", &TrailRenderer::setTime)
+                     .Property<float>("minVertexDistance", &TrailRenderer::setMinVertexDistance)
+                     .Property<bool>("emitting", &TrailRenderer::setEmitting));
   // Settings are read live every step, so values set after the effect went live still count.
   SceneFields::Register<ParticleEffect>("ParticleEffect")
       .Property<float>("duration", [](ParticleEffect& e, float v) { e.settings().duration = v; })
