@@ -137,6 +137,15 @@ ConfigCheckFunction StandardCheck(const std::string& address, Add add) {
   return scratch.Entries().front().check;
 }
 
+// A check across tables, given the addresses of every economy table.
+using AcrossCheck = void (*)(const EconomyConfigAddresses& addresses, std::string_view address,
+                             CsvReport& report);
+
+ConfigCheckFunction Across(const EconomyConfigAddresses& addresses, AcrossCheck check) {
+  return
+      [addresses, check](std::string_view address, CsvReport& report) { check(addresses, address, report); };
+}
+
 ConfigCheckFunction Combine(ConfigCheckFunction table, ConfigCheckFunction across) {
   return [table = std::move(table), across = std::move(across)](std::string_view address, CsvReport& report) {
     table(address, report);
@@ -325,9 +334,7 @@ void AddEconomyConfigChecks(ConfigCheckRegistry& registry, const EconomyConfigAd
                                                                       row.LoadingTypeName(), "loadingType");
                                                                 });
                                                           }),
-                                            [addresses](std::string_view a, CsvReport& report) {
-                                              CheckResourcesAcross(addresses, a, report);
-                                            }));
+                                            Across(addresses, CheckResourcesAcross)));
 
   registry.Add(
       addresses.items, StandardCheck(addresses.items, [](ConfigCheckRegistry& r, const std::string& a) {
@@ -339,28 +346,23 @@ void AddEconomyConfigChecks(ConfigCheckRegistry& registry, const EconomyConfigAd
         });
       }));
 
-  registry.Add(
-      addresses.stats,
-      Combine(
-          StandardCheck(addresses.stats, [](ConfigCheckRegistry& r,
-                                            const std::string& a) { r.AddConfigTable<StatConfigEntry>(a); }),
-          [addresses](std::string_view a, CsvReport& report) { CheckStatsAcross(addresses, a, report); }));
+  registry.Add(addresses.stats, Combine(StandardCheck(addresses.stats,
+                                                      [](ConfigCheckRegistry& r, const std::string& a) {
+                                                        r.AddConfigTable<StatConfigEntry>(a);
+                                                      }),
+                                        Across(addresses, CheckStatsAcross)));
 
   registry.Add(addresses.upgrades, Combine(StandardCheck(addresses.upgrades,
                                                          [](ConfigCheckRegistry& r, const std::string& a) {
                                                            r.AddIndexedConfigTable<UpgradeConfigEntry>(a);
                                                          }),
-                                           [addresses](std::string_view a, CsvReport& report) {
-                                             CheckUpgradesAcross(addresses, a, report);
-                                           }));
+                                           Across(addresses, CheckUpgradesAcross)));
 
   registry.Add(addresses.progress, Combine(StandardCheck(addresses.progress,
                                                          [](ConfigCheckRegistry& r, const std::string& a) {
                                                            r.AddConfigTable<ProgressLevelEntry>(a);
                                                          }),
-                                           [addresses](std::string_view a, CsvReport& report) {
-                                             CheckProgressAcross(addresses, a, report);
-                                           }));
+                                           Across(addresses, CheckProgressAcross)));
 
   registry.Add(addresses.rewards,
                StandardCheck(addresses.rewards, [](ConfigCheckRegistry& r, const std::string& a) {
