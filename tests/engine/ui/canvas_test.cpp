@@ -5,15 +5,21 @@
 
 #include "engine/log/log_capture.hpp"
 #include "engine/ui/canvas.hpp"
+#include "support/case_name.hpp"
 
 namespace burrow {
 namespace {
 
 struct ScaleCase {
+  const char* what;
   glm::vec2 screen;
   float match;
   float expectedScale;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class CanvasScaling : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -29,12 +35,13 @@ TEST_P(CanvasScaling, ScalesReferenceResolutionToScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MatchWidthOrHeight, CanvasScaling,
-                         ::testing::Values(ScaleCase{{2160, 3840}, 0.0f, 2.0f},   // same shape, doubled
-                                           ScaleCase{{2160, 3840}, 1.0f, 2.0f},   //
-                                           ScaleCase{{1080, 2400}, 0.0f, 1.0f},   // taller phone, width wins
-                                           ScaleCase{{1080, 2400}, 1.0f, 1.25f},  // height wins
-                                           ScaleCase{{1080, 2400}, 0.5f, 1.118034f},  // blended in log space
-                                           ScaleCase{{1080, 2400}, 7.0f, 1.25f}));    // match clamped to 1
+                         ::testing::Values(ScaleCase{"same shape doubled, width", {2160, 3840}, 0.0f, 2.0f},
+                                           ScaleCase{"same shape doubled, height", {2160, 3840}, 1.0f, 2.0f},
+                                           ScaleCase{"taller phone, width wins", {1080, 2400}, 0.0f, 1.0f},
+                                           ScaleCase{"taller phone, height wins", {1080, 2400}, 1.0f, 1.25f},
+                                           ScaleCase{"blended in log space", {1080, 2400}, 0.5f, 1.118034f},
+                                           ScaleCase{"match clamped to 1", {1080, 2400}, 7.0f, 1.25f}),
+                         test::NameFromWhat());
 
 TEST(CanvasTest, ConstantPixelSizeAndBadScreenValues) {
   LogCapture log;

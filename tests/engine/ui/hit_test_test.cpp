@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_mask_2d.hpp"
 #include "engine/ui/text_label.hpp"
+#include "support/case_name.hpp"
 #include "ui_test_helpers.hpp"
 
 namespace burrow {
@@ -46,6 +47,10 @@ struct CoverCase {
   std::vector<std::string> expectedClicks;
   bool overUi;
 };
+
+void PrintTo(const CoverCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class ButtonCover : public ButtonHitTest, public ::testing::WithParamInterface<CoverCase> {};
 
@@ -107,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {"window"},
             true}),
-    [](const ::testing::TestParamInfo<CoverCase>& info) { return "case" + std::to_string(info.index); });
+    test::NameFromWhat());
 
 TEST_F(ButtonHitTest, NothingUnderThePointerIsNotOverUi) {
   window.Node().SetActive(false);

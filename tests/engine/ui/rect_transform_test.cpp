@@ -2,6 +2,7 @@
 
 #include "engine/log/log_capture.hpp"
 #include "engine/ui/canvas.hpp"
+#include "support/case_name.hpp"
 #include "ui_test_helpers.hpp"
 
 namespace burrow {
@@ -15,6 +16,10 @@ struct PlacementCase {
   glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
   UiRect expected;  // canvas units on a 1000 x 2000 layer
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class RectTransformLayout : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -79,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {0, 0},
                       {0, 0},
                       {{500, 1000}, {500, 1000}}}),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) { return "case" + std::to_string(info.index); });
+    test::NameFromWhat());
 
 TEST(RectTransformTest, ScaleAppliesAroundPivotToNodeAndChildren) {
   Canvas canvas(kScreen, kScreen);

@@ -7,6 +7,7 @@
 
 #include "engine/ui/image.hpp"
 #include "engine/ui/text_label.hpp"
+#include "support/case_name.hpp"
 #include "ui_test_helpers.hpp"
 
 namespace burrow {
@@ -27,11 +28,16 @@ TEST(ImageTest, FillAmountIsClampedToAFraction) {
 }
 
 struct FillCase {
+  const char* what;
   FillMethod method;
   FillOrigin origin;
   float amount;
   UiRect expected;  // of the rectangle (100, 200)-(300, 300)
 };
+
+void PrintTo(const FillCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class LinearFill : public ::testing::TestWithParam<FillCase> {};
 
@@ -47,12 +53,15 @@ TEST_P(LinearFill, ShowsTheFilledPart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Origins, LinearFill,
-    ::testing::Values(FillCase{FillMethod::Horizontal, 0, 0.25f, {{100, 200}, {150, 300}}},
-                      FillCase{FillMethod::Horizontal, 1, 0.25f, {{250, 200}, {300, 300}}},
-                      FillCase{FillMethod::Vertical, 0, 0.4f, {{100, 200}, {300, 240}}},
-                      FillCase{FillMethod::Vertical, 1, 0.4f, {{100, 260}, {300, 300}}},
-                      FillCase{FillMethod::Horizontal, 0, 0.0f, {{100, 200}, {100, 300}}},
-                      FillCase{FillMethod::Radial360, 0, 0.5f, {{100, 200}, {300, 300}}}));
+    ::testing::Values(
+        FillCase{"horizontal from the left", FillMethod::Horizontal, 0, 0.25f, {{100, 200}, {150, 300}}},
+        FillCase{"horizontal from the right", FillMethod::Horizontal, 1, 0.25f, {{250, 200}, {300, 300}}},
+        FillCase{"vertical from the bottom", FillMethod::Vertical, 0, 0.4f, {{100, 200}, {300, 240}}},
+        FillCase{"vertical from the top", FillMethod::Vertical, 1, 0.4f, {{100, 260}, {300, 300}}},
+        FillCase{"empty fill", FillMethod::Horizontal, 0, 0.0f, {{100, 200}, {100, 300}}},
+        FillCase{
+            "radial keeps the whole rectangle", FillMethod::Radial360, 0, 0.5f, {{100, 200}, {300, 300}}}),
+    test::NameFromWhat());
 
 TEST(ImageTest, RadialFillSweepsFromItsOrigin) {
   Image ring;
