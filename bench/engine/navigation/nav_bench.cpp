@@ -1,15 +1,22 @@
 // Navigation costs on a level shaped like the game's default one (about 160 x 160 units): a sand
 // sea with an underground layer below it, platform islands and paths painted over it, rocks and
-// cliff walls as blockers.
+// cliff walls as blockers. Building its mesh against loading it baked: BM_NavMeshBuild against
+// BM_NavMeshCacheLoad.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/log/debug.hpp"
 #include "engine/navigation/nav_mesh.hpp"
+#include "engine/navigation/nav_mesh_cache.hpp"
+#include "engine/navigation/nav_mesh_cache_key.hpp"
 #include "engine/navigation/nav_world.hpp"
 #include "engine/navigation/neighbour_grid.hpp"
 
@@ -84,6 +91,47 @@ void BM_NavMeshBuild(benchmark::State& state) {
 }
 // Argument: build threads (1, or 0 for one per core).
 BENCHMARK(BM_NavMeshBuild)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a later start pays instead of BM_NavMeshBuild: the baked tiles put back into a mesh (the
+// level's ground is still read, for obstacles), without the file.
+void BM_NavMeshFromTiles(benchmark::State& state) {
+  Debug::SetConsoleEnabled(false);
+  const NavMeshSource source = BenchLevel();
+  const std::vector<NavMeshTile> tiles = SharedMesh().Tiles();
+  int polygons = 0;
+  for (auto _ : state) {
+    std::string problem;
+    const auto mesh = NavMesh::FromTiles(source, {}, tiles, problem);
+    polygons = mesh->PolygonCount();
+    benchmark::DoNotOptimize(polygons);
+  }
+  state.counters["polygons"] = polygons;
+}
+BENCHMARK(BM_NavMeshFromTiles)->Unit(benchmark::kMillisecond);
+
+// A later start's whole load: read the cache file, check header, checksum and every tile, and
+// put the tiles back.
+void BM_NavMeshCacheLoad(benchmark::State& state) {
+  Debug::SetConsoleEnabled(false);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("burrow-bench-navcache-" + std::to_string(::getpid()));
+  const NavMeshCache cache(folder);
+  const NavMeshSource source = BenchLevel();
+  cache.LoadOrBuild("bench", source);
+  int polygons = 0;
+  for (auto _ : state) {
+    const auto mesh = cache.LoadOrBuild("bench", source);
+    polygons = mesh->PolygonCount();
+    benchmark::DoNotOptimize(polygons);
+  }
+  state.counters["polygons"] = polygons;
+  std::error_code error;
+  state.counters["file_kb"] = static_cast<double>(std::filesystem::file_size(
+                                  cache.FilePath("bench", NavMeshCacheKey(source, {})), error)) /
+                              1024.0;
+  std::filesystem::remove_all(folder, error);
+}
+BENCHMARK(BM_NavMeshCacheLoad)->Unit(benchmark::kMillisecond);
 
 void BM_SamplePosition100k(benchmark::State& state) {
   const NavMesh& mesh = SharedMesh();

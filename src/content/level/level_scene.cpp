@@ -7,6 +7,7 @@
 #include "engine/level/level_loader.hpp"
 #include "engine/log/debug.hpp"
 #include "engine/math/quaternion.hpp"
+#include "engine/navigation/nav_mesh_cache.hpp"
 #include "engine/navigation/navigation.hpp"
 #include "engine/storage/persistent_data.hpp"
 
@@ -43,7 +44,10 @@ void BuildNavigation(Engine& engine, const LevelFile& level) {
   for (const LevelWall& wall : level.walls) {
     source.blockers.push_back(NavBox{wall.center, wall.size * 0.5f, wall.yaw});
   }
-  Navigation::Get(engine).BuildMesh(source);
+  // Voxelising the level's ground is most of a start's work; it is done once per geometry and
+  // kept with the player's data.
+  const NavMeshCache cache(PersistentData::Root() / "NavCache");
+  Navigation::Get(engine).SetMesh(cache.LoadOrBuild(level.name, source));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "engine/log/debug.hpp"
 #include "engine/navigation/nav_polygon.hpp"
+#include "engine/navigation/nav_tile_check.hpp"
 
 namespace burrow {
 namespace {
@@ -170,6 +171,66 @@ void NavMesh::DetourDeleter::operator()(unsigned char* data) const {
 NavMesh::~NavMesh() = default;
 
 std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavMeshBuildSettings& settings) {
+  auto nav = Prepare(source, settings);
+  if (nav->_tilesX > 0) nav->BuildAllTiles();
+  return nav;
+}
+
+std::unique_ptr<NavMesh> NavMesh::FromTiles(const NavMeshSource& source, const NavMeshBuildSettings& settings,
+                                            const std::vector<NavMeshTile>& tiles, std::string& problem) {
+  auto nav = Prepare(source, settings);
+  std::vector<bool> taken(static_cast<size_t>(nav->_tilesX * nav->_tilesZ), false);
+  for (const NavMeshTile& tile : tiles) {
+    if (tile.x < 0 || tile.z < 0 || tile.x >= nav->_tilesX || tile.z >= nav->_tilesZ) {
+      problem = fmt::format("tile ({0}, {1}) lies outside the {2} x {3} tile grid", tile.x, tile.z,
+                            nav->_tilesX, nav->_tilesZ);
+      return nullptr;
+    }
+    const size_t index = static_cast<size_t>(tile.z * nav->_tilesX + tile.x);
+    if (taken[index]) {
+      problem = fmt::format("tile ({0}, {1}) is given twice", tile.x, tile.z);
+      return nullptr;
+    }
+    taken[index] = true;
+    if (auto bad = nav::CheckTileData(tile.data, tile.x, tile.z)) {
+      problem = fmt::format("tile ({0}, {1}): {2}", tile.x, tile.z, *bad);
+      return nullptr;
+    }
+    // Detour keeps (and later frees) the memory it is given, so it gets its own copy.
+    TileData data;
+    data.data.reset(static_cast<unsigned char*>(dtAlloc(tile.data.size(), DT_ALLOC_PERM)));
+    if (!data.data) {
+      problem = "out of memory";
+      return nullptr;
+    }
+    std::memcpy(data.data.get(), tile.data.data(), tile.data.size());
+    data.size = static_cast<int>(tile.data.size());
+    if (dtStatusFailed(nav->_mesh->addTile(data.data.get(), data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+      problem = fmt::format("tile ({0}, {1}) was refused by Detour", tile.x, tile.z);
+      return nullptr;
+    }
+    data.data.release();
+    ++nav->_tileCount;
+  }
+  return nav;
+}
+
+std::vector<NavMeshTile> NavMesh::Tiles() const {
+  std::vector<NavMeshTile> tiles;
+  if (!_mesh) return tiles;
+  const dtNavMesh& mesh = *_mesh;
+  for (int tz = 0; tz < _tilesZ; ++tz) {
+    for (int tx = 0; tx < _tilesX; ++tx) {
+      const dtMeshTile* tile = mesh.getTileAt(tx, tz, 0);
+      if (tile == nullptr || tile->header == nullptr) continue;
+      tiles.push_back(
+          NavMeshTile{tx, tz, std::vector<unsigned char>(tile->data, tile->data + tile->dataSize)});
+    }
+  }
+  return tiles;
+}
+
+std::unique_ptr<NavMesh> NavMesh::Prepare(const NavMeshSource& source, const NavMeshBuildSettings& settings) {
   auto nav = std::make_unique<NavMesh>(Key{});
   nav->_settings = Sanitised(settings);
   const NavMeshBuildSettings& s = nav->_settings;
@@ -294,9 +355,7 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavMe
       dtStatusFailed(nav->_query->init(nav->_mesh.get(), kQueryNodes))) {
     Debug::LogError("Navigation mesh build: Detour could not be initialised");
     nav->_tilesX = nav->_tilesZ = 0;
-    return nav;
   }
-  nav->BuildAllTiles();
   return nav;
 }
 

@@ -2,7 +2,8 @@
 // The level's navigation mesh: built once at level load from the level's walkable polygons (Recast
 // voxelisation, one Detour tiled mesh), then queried by the game and walked by agents (NavWorld).
 // Each polygon's Detour flags are its area mask, so an area mask is a Detour include filter.
-// Building is deterministic: the same source and settings give the same mesh.
+// Building is deterministic: the same source and settings give the same mesh, so its tiles can be
+// stored and put back (FromTiles) instead of voxelised at every start.
 //
 // Not thread-safe: queries share one Detour query object. Carving (obstacles) rebuilds the tiles
 // under the box at once.
@@ -45,6 +46,15 @@ struct NavMeshPath {
   float Length() const;
 };
 
+// One tile of a built mesh as Detour packs it: what a navmesh cache stores and gives back.
+struct NavMeshTile {
+  int x = 0;  // tile column and row in the mesh's tile grid
+  int z = 0;
+  std::vector<unsigned char> data;
+
+  bool operator==(const NavMeshTile&) const = default;
+};
+
 class NavMesh {
   struct Key {
     explicit Key() = default;
@@ -59,6 +69,16 @@ class NavMesh {
   // Never fails: with nothing walkable the mesh is empty and every query finds nothing.
   static std::unique_ptr<NavMesh> Build(const NavMeshSource& source,
                                         const NavMeshBuildSettings& settings = {});
+
+  // The mesh Build would make from the same source and settings, with its tiles taken from an
+  // earlier build (Tiles()) instead of voxelised again. Only the tiles are taken: the source is still
+  // read (and its bad polygons reported) because obstacles rebuild tiles from it. Tiles that lie
+  // off the grid, repeat, fail the structure checks or are refused by Detour give no mesh and the
+  // reason in `problem`.
+  static std::unique_ptr<NavMesh> FromTiles(const NavMeshSource& source, const NavMeshBuildSettings& settings,
+                                            const std::vector<NavMeshTile>& tiles, std::string& problem);
+  // The tiles as they stand now (obstacle carves included), in grid order.
+  std::vector<NavMeshTile> Tiles() const;
 
   ~NavMesh();
   NavMesh(const NavMesh&) = delete;
@@ -126,6 +146,8 @@ class NavMesh {
     int size = 0;
   };
 
+  // Reads the source and sets up an empty Detour mesh over its grid, without tiles.
+  static std::unique_ptr<NavMesh> Prepare(const NavMeshSource& source, const NavMeshBuildSettings& settings);
   // Voxelises one tile from the source, blockers and carves; touches nothing (safe on threads).
   TileData MakeTile(int tx, int tz, std::vector<std::string>& errors) const;
   // Replaces the tile at (tx, tz) with the given data (or removes it when there is none).

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/navigation/nav_mesh_agent.hpp"
+#include "engine/navigation/nav_mesh_cache.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
 
 namespace burrow {
@@ -22,7 +23,7 @@ Navigation& Navigation::Get(Engine& engine) {
 }
 
 void Navigation::BuildMesh(const NavMeshSource& source, const NavMeshBuildSettings& settings) {
-  _world.SetMesh(NavMesh::Build(source, settings));
+  _world.SetMesh(NavMeshCache::Build(source, settings));
 }
 
 std::optional<NavMeshHit> Navigation::SamplePosition(const glm::vec3& point, float maxDistance,

@@ -37,7 +37,8 @@ class Navigation final : public EngineService {
   void OnAfterLateUpdate(Engine& engine) override;
   void OnQuit(Engine& engine) override;
 
-  // Builds the level's mesh (at level load) and puts the agents and obstacles on it.
+  // Builds the level's mesh (at level load; the build time is logged) and puts the agents and
+  // obstacles on it. A level loaded at every start bakes its mesh instead: SetMesh(NavMeshCache).
   void BuildMesh(const NavMeshSource& source, const NavMeshBuildSettings& settings = {});
   void SetMesh(std::unique_ptr<NavMesh> mesh) { _world.SetMesh(std::move(mesh)); }
   // Null until a mesh was built.
