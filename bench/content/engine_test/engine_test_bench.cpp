@@ -3,7 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "content/level/default_level.hpp"
 #include "content/level/level_scene.hpp"
@@ -12,6 +16,7 @@
 #include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/navigation/navigation.hpp"
 #include "engine/random/random.hpp"
+#include "engine/storage/persistent_data.hpp"
 
 namespace burrow {
 namespace {
@@ -56,6 +61,10 @@ glm::vec3 YardPoint(Random& random) {
 // without.
 void BM_EngineTestThousandAgentsFrame(benchmark::State& state) {
   Debug::SetConsoleEnabled(false);
+  // The level bakes its navmesh into the data folder: the bench's own, never the player's.
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("burrow-bench-engine-test-" + std::to_string(::getpid()));
+  PersistentData::SetRoot(data);
   Engine engine;
   LoadLevel(engine, kLevel);
   Random random(42);
@@ -88,6 +97,9 @@ void BM_EngineTestThousandAgentsFrame(benchmark::State& state) {
   int moving = 0;
   for (const NavMeshAgent* agent : agents) moving += agent->hasPath() && !agent->hasArrived() ? 1 : 0;
   state.counters["moving"] = moving;
+  PersistentData::SetRoot({});
+  std::error_code error;
+  std::filesystem::remove_all(data, error);
   Debug::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_EngineTestThousandAgentsFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

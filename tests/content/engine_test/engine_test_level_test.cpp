@@ -29,6 +29,7 @@
 #include "engine/navigation/navigation.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/storage/persistent_data.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text_label.hpp"
 #include "engine/ui_runtime/scene_canvas.hpp"
@@ -48,8 +49,15 @@ const glm::vec3 kTunnelEast{20.0f, -3.0f, 0.0f};
 
 class EngineTestLevel : public ::testing::Test {
  protected:
-  void SetUp() override { Screen::Reset(); }
-  void TearDown() override { Screen::Reset(); }
+  // The level bakes its navmesh into the data folder: a test's own, never the player's.
+  void SetUp() override {
+    Screen::Reset();
+    PersistentData::SetRoot(data.Path());
+  }
+  void TearDown() override {
+    Screen::Reset();
+    PersistentData::SetRoot({});
+  }
 
   void Load(std::string_view source = kLevel) {
     result = LoadLevel(engine, source);
@@ -71,6 +79,7 @@ class EngineTestLevel : public ::testing::Test {
     return Navigation::Get(engine).mesh()->CalculatePath(from, to, mask).status;
   }
 
+  test::TempDir data;
   LogCapture log;
   Engine engine;
   LevelSceneResult result;
