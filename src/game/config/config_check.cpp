@@ -7,6 +7,8 @@
 #include <fmt/ostream.h>
 
 #include "engine/assets/text_assets.hpp"
+#include "engine/log/debug.hpp"
+#include "game/config/csv_problem_text.hpp"
 
 namespace burrow {
 namespace {
@@ -39,10 +41,6 @@ std::string ResolveAddress(const std::filesystem::path& root, const std::string&
   return address;
 }
 
-const char* SeverityName(CsvSeverity severity) {
-  return severity == CsvSeverity::Error ? "error" : "warning";
-}
-
 }  // namespace
 
 namespace config_check_detail {
@@ -69,13 +67,16 @@ ConfigCheckRegistry& ConfigCheckRegistry::Add(std::string address, ConfigCheckFu
 }
 
 ConfigCheckResult RunConfigCheck(const ConfigCheckRegistry& registry,
-                                 const std::optional<std::filesystem::path>& folder) {
+                                 const std::optional<std::filesystem::path>& folder,
+                                 const ConfigCheckOptions& options) {
   ConfigCheckResult result;
   result.root = folder.value_or(TextAssets::Root());
   const RootScope scope(result.root);
   for (const ConfigCheckEntry& entry : registry.Entries()) {
     const std::string address = ResolveAddress(result.root, entry.address);
     CsvReport report;
+    report.logged = options.logReader;
+    report.hints = options.hints;
     try {
       if (entry.check) entry.check(address, report);
     } catch (const ConfigError& error) {
@@ -90,14 +91,22 @@ ConfigCheckResult RunConfigCheck(const ConfigCheckRegistry& registry,
 
 int PrintConfigCheck(const ConfigCheckResult& result, std::ostream& out) {
   for (const CsvProblem& problem : result.problems) {
-    std::string location =
-        problem.address.empty() ? result.root.string() : (result.root / problem.address).string();
-    if (problem.line > 0) location += fmt::format(":{}", problem.line);
-    if (problem.line > 0 && problem.column > 0) location += fmt::format(":{}", problem.column);
-    fmt::print(out, "{}: {}: {}\n", location, SeverityName(problem.severity), problem.message);
+    fmt::print(out, "{}\n", CsvProblemText(problem, result.root));
   }
   fmt::print(out, "{} tables checked, {} failed\n", result.tablesChecked, result.tablesFailed);
   return result.Ok() ? 0 : 1;
+}
+
+size_t LogConfigCheckErrors(const ConfigCheckRegistry& registry) {
+  const ConfigCheckResult result =
+      RunConfigCheck(registry, std::nullopt, ConfigCheckOptions{.hints = false, .logReader = false});
+  size_t logged = 0;
+  for (const CsvProblem& problem : result.problems) {
+    if (problem.severity != CsvSeverity::Error) continue;
+    Debug::LogError(CsvProblemText(problem));
+    ++logged;
+  }
+  return logged;
 }
 
 }  // namespace burrow

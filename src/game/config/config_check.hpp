@@ -79,17 +79,33 @@ struct ConfigCheckResult {
   bool Ok() const { return tablesFailed == 0; }
 };
 
+struct ConfigCheckOptions {
+  // Notes where a designer most likely slipped (see CsvReport::hints).
+  bool hints = true;
+  // Whether the reader logs what it finds, as at level start. Off for a second look at tables the
+  // caller has just loaded (and so logged) itself.
+  bool logReader = true;
+};
+
 // Runs every check of the registry. `folder` is either the assets root (holding config/...) or
 // the config folder itself (holding the table files); without it the game's assets root is used.
-// The text resource root is restored afterwards. The reader also logs what it finds, as at level
-// start; a caller printing the result may silence the console first.
+// The text resource root is restored afterwards. A caller printing the result with the reader
+// logging may silence the console first.
 ConfigCheckResult RunConfigCheck(const ConfigCheckRegistry& registry,
-                                 const std::optional<std::filesystem::path>& folder = std::nullopt);
+                                 const std::optional<std::filesystem::path>& folder = std::nullopt,
+                                 const ConfigCheckOptions& options = {});
 
-// Prints each problem as "<file>:<line>:<column>: error|warning: <message>" (line and column left
-// out where they are not known), then a summary line. Returns the exit status: 0 when every table
-// loaded, 1 otherwise.
+// Prints each problem as "<file>:<line>:<column>: error|warning|note: <message>" (CsvProblemText;
+// line and column left out where they are not known), then a summary line. Returns the exit
+// status: 0 when every table loaded, 1 otherwise.
 int PrintConfigCheck(const ConfigCheckResult& result, std::ostream& out);
+
+// For the level start, once its tables are loaded: runs the checks on the game's assets root
+// without the reader's logging and notes, and logs every error as an error, worded as
+// PrintConfigCheck prints it but placed by the table's address ("config/stats.csv:3:2: error:
+// ..."). Returns how many it logged. Nothing here stops the level: each system keeps its own safe
+// default for what the check calls a failure.
+size_t LogConfigCheckErrors(const ConfigCheckRegistry& registry);
 
 namespace config_check_detail {
 // Records the thrown error of a table at the line of the row it names, if any.

@@ -1,7 +1,7 @@
 #pragma once
 // A configuration table that cannot be used: a number cell that does not parse (the import
 // error), a duplicate row id, an enumeration name that names no member. Raised to whoever reads
-// the table; the level start catches it, logs it and stops (see config_loading.hpp).
+// the table; the level start catches it, logs it and stops (see config_loader.hpp).
 
 #include <cstddef>
 #include <optional>

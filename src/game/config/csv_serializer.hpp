@@ -12,6 +12,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "game/config/config_error.hpp"
@@ -38,6 +39,17 @@ void Report(CsvReport* report, CsvSeverity severity, std::string_view address, i
 
 void ReportCellCount(CsvReport* report, std::string_view address, size_t headerCount,
                      std::span<const std::string_view> cells, int line);
+
+// Notes (see CsvSeverity::Note). After a line of the wrong width: whether it is an empty line, and
+// whether only empty lines follow it (`rest`: the text after the line).
+void NoteEmptyLine(CsvReport* report, std::string_view address, std::string_view line, std::string_view rest,
+                   int lineNumber);
+// A boolean cell other than TRUE, FALSE or empty: it reads false, which "true" or "yes" did not mean.
+void NoteBoolCell(CsvReport* report, std::string_view address, std::string_view cell, int line, int column);
+// A column the row type reads that the header lacks; `sameButCase` names a header column that
+// differs from it only in case, if any.
+void NoteMissingColumn(CsvReport* report, std::string_view address, std::string_view column,
+                       std::string_view rowType, std::string_view sameButCase);
 
 [[noreturn]] void ThrowImportError(CsvReport* report, std::string_view address, std::string_view rowId,
                                    std::string_view field, const char* parserMessage, int line, int column);
@@ -81,6 +93,28 @@ bool BindColumn(Binding<T>& binding, std::string_view name, const CsvColumn<Row,
     binding.warning = UnknownTypeMessage(TypeNameOf<Member>(), binding.field, address);
   }
   return true;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// Notes every column of T the reader could fill that no header cell names.
+template <typename T>
+void NoteMissingColumns(CsvReport* report, const std::vector<std::string_view>& header,
+                        std::string_view address, std::string_view rowType) {
+  const auto noteIfMissing = [&](const auto& column) {
+    using Member = std::remove_cvref_t<decltype(std::declval<T&>().*(column.member))>;
+    constexpr bool readable = std::is_same_v<Member, std::string> || std::is_same_v<Member, bool> ||
+                              std::is_same_v<Member, int32_t> || std::is_same_v<Member, float>;
+    if (!readable || column.serialization == CsvSerialization::NotSerialized) return;
+    std::string_view sameButCase;
+    for (const std::string_view cell : header) {
+      const std::string_view name = CsvCells::Trim(cell);
+      if (name == column.name) return;
+      if (sameButCase.empty() && EqualsIgnoringCase(name, column.name)) sameButCase = name;
+    }
+    NoteMissingColumn(report, address, column.name, rowType, sameButCase);
+  };
+  std::apply([&](const auto&... column) { (noteIfMissing(column), ...); }, T::Columns());
 }
 
 template <typename T>
@@ -159,10 +193,12 @@ class CsvSerializer {
   // (each logged as an error; every line counts, including the empty one after a final line feed).
   // A column without a field, or a field of a type the reader cannot fill, is warned about on
   // every row and reading goes on.
-  // Throws ConfigError (the import error, also logged when `report` is given) when a number cell
-  // does not parse: "Import of "<address>" failed on row Id "<id>" column "_<column>" due to
-  // "<parser message>"".
-  // `report`, optional: receives every problem with its line and column, and each row's line.
+  // Throws ConfigError when a number cell does not parse, the import error: "Import of "<address>"
+  // failed on row Id "<id>" column "_<column>" due to "<parser message>"" (recorded when `report`
+  // is given; the catcher logs it).
+  // `report`, optional: receives every problem with its line and column, and each row's line; it
+  // also says whether to log and whether to add notes (see CsvReport). Every logged message is
+  // placed as CsvProblemText places it: "config/stats.csv:12: error: headers 2 != rows 1. Rows ".
   template <CsvRow T>
   static std::optional<std::vector<T>> Deserialize(std::string_view address, CsvReport* report = nullptr);
 };
@@ -180,6 +216,8 @@ std::optional<std::vector<T>> CsvSerializer::Deserialize(std::string_view addres
   const std::string rowType = TypeNameOf<T>();
   const std::vector<csv_detail::Binding<T>> bindings = csv_detail::Bind<T>(header, address, rowType);
   const csv_detail::RowPlan<T> plan = csv_detail::Plan(bindings);
+  const bool hints = report != nullptr && report->hints;
+  if (hints) csv_detail::NoteMissingColumns<T>(report, header, address, rowType);
 
   std::vector<T> rows;
   if (!lines.HasNext()) return rows;
@@ -189,6 +227,8 @@ std::optional<std::vector<T>> CsvSerializer::Deserialize(std::string_view addres
     const int lineNumber = lines.LineNumber();
     if (cells.size() != header.size()) {
       csv_detail::ReportCellCount(report, address, header.size(), cells, lineNumber);
+      const size_t restStart = static_cast<size_t>(line.data() + line.size() - text->data());
+      csv_detail::NoteEmptyLine(report, address, line, std::string_view(*text).substr(restStart), lineNumber);
       return std::nullopt;
     }
     T& row = rows.emplace_back();  // the type's defaults for the columns the table lacks
@@ -203,7 +243,13 @@ std::optional<std::vector<T>> CsvSerializer::Deserialize(std::string_view addres
         field.assign(value.data(), value.size());
       }
     }
-    for (const auto& column : plan.flags) row.*column.member = CsvCells::ParseBool(cell[column.index]);
+    for (const auto& column : plan.flags) {
+      row.*column.member = CsvCells::ParseBool(cell[column.index]);
+      if (hints) {
+        csv_detail::NoteBoolCell(report, address, cell[column.index], lineNumber,
+                                 static_cast<int>(column.index) + 1);
+      }
+    }
     // Cells are read as if from left to right: the leftmost number that does not parse fails the
     // table, after the warnings of the columns left of it. Converting the rest of the row first
     // changes nothing, since a failed table gives no rows.

@@ -114,18 +114,12 @@ bool EndsWithStat(std::string_view column) {
   return column.size() > 4 && column.ends_with("Stat");
 }
 
-// The attribute names a formula reads (every variable but "base_value").
-std::vector<std::string> VariablesOf(std::string_view formula) {
-  std::vector<std::string> names;
-  std::deque<double> slots;
-  FormulaCompiler compiler([&](std::string_view name) {
-    names.emplace_back(name);
-    return &slots.emplace_back(0.0);
-  });
-  double base = 0.0;
-  compiler.DefineVariable("base_value", &base);
-  compiler.Compile(formula);
-  return names;
+// What each row's formula of the stats table reads (see FormulaCompiler::Inspect), by row.
+std::vector<FormulaCompiler::Inspection> InspectFormulas(const CsvGrid& stats, size_t formulaColumn) {
+  std::vector<std::string_view> formulas;
+  formulas.reserve(stats.rows.size());
+  for (const CsvGrid::Row& row : stats.rows) formulas.emplace_back(row.cells[formulaColumn]);
+  return FormulaCompiler::Inspect(formulas, "base_value");
 }
 
 // A check of the registry's standard kind (read, rows checked, table built), taken out of a
@@ -188,6 +182,22 @@ void CheckResourcesAcross(const EconomyConfigAddresses& addresses, std::string_v
   }
 }
 
+// Warns once per attribute an upgrade sets that no formula reads (`read`).
+void WarnUnreadAttributes(CsvReport& report, const CsvGrid& upgrades,
+                          const std::set<std::string, std::less<>>& read) {
+  const auto type = upgrades.Column("type");
+  const auto upgradeId = upgrades.Column("upgradeId");
+  if (!type || !upgradeId) return;
+  std::set<std::string, std::less<>> reported;
+  for (const CsvGrid::Row& row : upgrades.rows) {
+    const std::string& attribute = row.cells[*type];
+    if (read.contains(attribute) || !reported.insert(attribute).second) continue;
+    Problem(report, CsvSeverity::Warning, upgrades.address, row.line, static_cast<int>(*type) + 1,
+            fmt::format("upgrade {0} sets attribute {1}, which no stat formula reads", row.cells[*upgradeId],
+                        attribute.empty() ? "(empty)" : attribute));
+  }
+}
+
 void CheckStatsAcross(const EconomyConfigAddresses& addresses, std::string_view address, CsvReport& report) {
   const std::optional<CsvGrid> stats = ReadGrid(address);
   if (!stats) return;
@@ -205,22 +215,25 @@ void CheckStatsAcross(const EconomyConfigAddresses& addresses, std::string_view 
   const std::optional<size_t> idColumn = stats->Column("id");
   const std::optional<size_t> formulaColumn = stats->Column("statFormula");
   if (idColumn && formulaColumn) {
-    for (const CsvGrid::Row& row : stats->rows) {
-      const std::string& formula = row.cells[*formulaColumn];
-      if (const std::optional<std::string> error = FormulaCompiler::Check(formula)) {
+    std::vector<FormulaCompiler::Inspection> inspections = InspectFormulas(*stats, *formulaColumn);
+    for (size_t i = 0; i < stats->rows.size(); ++i) {
+      const CsvGrid::Row& row = stats->rows[i];
+      if (const std::optional<std::string>& error = inspections[i].error) {
         Problem(report, CsvSeverity::Error, stats->address, row.line, static_cast<int>(*formulaColumn) + 1,
-                fmt::format("stat {0}: formula \"{1}\" does not compile: {2}", row.cells[*idColumn], formula,
-                            *error));
+                fmt::format("stat {0}: formula \"{1}\" does not compile: {2}", row.cells[*idColumn],
+                            row.cells[*formulaColumn], *error));
         continue;
       }
-      for (std::string& name : VariablesOf(formula)) {
+      for (std::string& name : inspections[i].variables) {
         read.insert(name);
         reads.emplace_back(&row, std::move(name));
       }
     }
   }
 
-  // Attributes: what formulas read against what upgrades set.
+  // Attributes: what formulas read against what upgrades set, both ways. Checked here rather than
+  // with the upgrades table so the formulas are compiled once: muParser is slow to parse, and the
+  // level start runs this check too.
   const std::optional<CsvGrid> upgrades = ReadGrid(addresses.upgrades);
   std::set<std::string, std::less<>> set;
   if (upgrades) {
@@ -233,6 +246,7 @@ void CheckStatsAcross(const EconomyConfigAddresses& addresses, std::string_view 
               fmt::format("stat {0} reads attribute {1}, which no upgrade sets (it reads 0)",
                           row->cells[*idColumn], name));
     }
+    WarnUnreadAttributes(report, *upgrades, read);
   }
 
   // Stat ids named by the tables of their consumers.
@@ -242,30 +256,6 @@ void CheckStatsAcross(const EconomyConfigAddresses& addresses, std::string_view 
     for (const std::string& column : consumer->header) {
       if (EndsWithStat(column)) CheckReferences(report, consumer, column, ids, "stat", "stats");
     }
-  }
-}
-
-void CheckUpgradesAcross(const EconomyConfigAddresses& addresses, std::string_view address,
-                         CsvReport& report) {
-  const std::optional<CsvGrid> upgrades = ReadGrid(address);
-  const std::optional<CsvGrid> stats = ReadGrid(addresses.stats);
-  if (!upgrades || !stats) return;
-  std::set<std::string, std::less<>> read;
-  if (const auto formula = stats->Column("statFormula")) {
-    for (const CsvGrid::Row& row : stats->rows) {
-      for (std::string& name : VariablesOf(row.cells[*formula])) read.insert(std::move(name));
-    }
-  }
-  const auto type = upgrades->Column("type");
-  const auto upgradeId = upgrades->Column("upgradeId");
-  if (!type || !upgradeId) return;
-  std::set<std::string, std::less<>> reported;
-  for (const CsvGrid::Row& row : upgrades->rows) {
-    const std::string& attribute = row.cells[*type];
-    if (read.contains(attribute) || !reported.insert(attribute).second) continue;
-    Problem(report, CsvSeverity::Warning, upgrades->address, row.line, static_cast<int>(*type) + 1,
-            fmt::format("upgrade {0} sets attribute {1}, which no stat formula reads", row.cells[*upgradeId],
-                        attribute.empty() ? "(empty)" : attribute));
   }
 }
 
@@ -352,11 +342,10 @@ void AddEconomyConfigChecks(ConfigCheckRegistry& registry, const EconomyConfigAd
                                                       }),
                                         Across(addresses, CheckStatsAcross)));
 
-  registry.Add(addresses.upgrades, Combine(StandardCheck(addresses.upgrades,
-                                                         [](ConfigCheckRegistry& r, const std::string& a) {
-                                                           r.AddIndexedConfigTable<UpgradeConfigEntry>(a);
-                                                         }),
-                                           Across(addresses, CheckUpgradesAcross)));
+  registry.Add(addresses.upgrades,
+               StandardCheck(addresses.upgrades, [](ConfigCheckRegistry& r, const std::string& a) {
+                 r.AddIndexedConfigTable<UpgradeConfigEntry>(a);
+               }));
 
   registry.Add(addresses.progress, Combine(StandardCheck(addresses.progress,
                                                          [](ConfigCheckRegistry& r, const std::string& a) {

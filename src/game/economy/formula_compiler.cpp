@@ -110,4 +110,27 @@ std::optional<std::string> FormulaCompiler::Check(std::string_view text) {
   return error;
 }
 
+std::vector<FormulaCompiler::Inspection> FormulaCompiler::Inspect(std::span<const std::string_view> texts,
+                                                                  std::string_view fixedName) {
+  std::deque<double> slots;
+  double fixed = 0.0;
+  mu::Parser parser;
+  AddGameOperations(parser);
+  parser.DefineVar(std::string(fixedName), &fixed);
+  parser.SetVarFactory(
+      [](const char*, void* data) { return &static_cast<std::deque<double>*>(data)->emplace_back(0.0); },
+      &slots);
+  std::vector<Inspection> inspections(texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    inspections[i].error = CompileInto(parser, texts[i]);
+    if (inspections[i].error) continue;
+    // Names met in earlier formulas are variables of the parser already; the used ones are this
+    // formula's own.
+    for (const auto& [name, slot] : parser.GetUsedVar()) {
+      if (name != fixedName) inspections[i].variables.push_back(name);
+    }
+  }
+  return inspections;
+}
+
 }  // namespace burrow

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,15 @@ class FormulaCompiler final {
   // Whether `text` compiles, any variable name accepted: nothing when it does, else the compiler's
   // message. For the configuration check.
   static std::optional<std::string> Check(std::string_view text);
+
+  // What one formula reads, or why it does not compile.
+  struct Inspection {
+    std::optional<std::string> error;    // the compiler's message when it does not compile
+    std::vector<std::string> variables;  // the names it reads, sorted, `fixedName` left out
+  };
+  // Inspects many formulas at once, for the configuration check, which the level start also runs:
+  // setting up a parser costs far more than compiling a formula, so all of them share one.
+  static std::vector<Inspection> Inspect(std::span<const std::string_view> texts, std::string_view fixedName);
 
  private:
   struct CacheEntry {

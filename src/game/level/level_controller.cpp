@@ -7,8 +7,10 @@
 #include "engine/scene/scene.hpp"
 #include "engine/storage/persistent_data.hpp"
 #include "game/account/account_system.hpp"
+#include "game/config/config_check.hpp"
 #include "game/config/config_loader.hpp"
 #include "game/economy/attribute_system.hpp"
+#include "game/economy/economy_config_checks.hpp"
 #include "game/economy/item_system.hpp"
 #include "game/economy/prices_system.hpp"
 #include "game/economy/progress_system.hpp"
@@ -54,6 +56,22 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   auto progress =
       ProgressConfig::Load(_configsProvider.ProgressConfigUrl(), _configsProvider.RewardsConfigUrl());
   if (!progress) return nullptr;
+  // What `burrow check` calls a failure (a formula that does not compile, a resource no table
+  // has, ...) is logged here too, as check words it. The level goes on: each system already falls
+  // back to a safe default for it (a stat keeps its base value, an enumeration its default member).
+  ConfigCheckRegistry checks;
+  AddEconomyConfigChecks(checks,
+                         EconomyConfigAddresses{.resources = _configsProvider.ResourcesUrl(),
+                                                .items = _configsProvider.ItemsUrl(),
+                                                .stats = _configsProvider.StatsUrl(),
+                                                .upgrades = _configsProvider.UpgradesUrl(),
+                                                .progress = _configsProvider.ProgressConfigUrl(),
+                                                .rewards = _configsProvider.RewardsConfigUrl(),
+                                                .heroes = _configsProvider.HeroesUrl(),
+                                                .harpoons = _configsProvider.HarpoonsUrl(),
+                                                .farms = _configsProvider.FarmsUrl(),
+                                                .resourceDrops = _configsProvider.ResourcesDropUrl()});
+  LogConfigCheckErrors(checks);
   Debug::LogF("<color=yellow>LevelController: configs init in {0} ms</color>",
               stopWatch.ElapsedMilliseconds());
   const std::filesystem::path savePath = GetUniqueSavePath();

@@ -110,13 +110,13 @@ TEST(ConfigLoaderTest, EveryFailureIsLoggedAndGivesNoTable) {
     const char* error;
   };
   const Case cases[] = {
-      {nullptr, "GameConfig dataset not found config/loader.csv"},
-      {"id,maxAmount\na,1\n", "headers 2 != rows 1. Rows "},
+      {nullptr, "config/loader.csv: error: GameConfig dataset not found config/loader.csv"},
+      {"id,maxAmount\na,1\n", "config/loader.csv:3: error: headers 2 != rows 1. Rows "},
       {"id,maxAmount\na,x",
-       "Import of \"config/loader.csv\" failed on row Id \"a\" column \"_maxAmount\" due to \"Input is not a "
-       "valid "
-       "32-bit integer.\""},
-      {"id,maxAmount\na,1\na,2", "ConfigTable of TestResourceRow, duplicate entry id a"},
+       "config/loader.csv:2:2: error: Import of \"config/loader.csv\" failed on row Id \"a\" column "
+       "\"_maxAmount\" due to \"Input is not a valid 32-bit integer.\""},
+      {"id,maxAmount\na,1\na,2",
+       "config/loader.csv:3: error: ConfigTable of TestResourceRow, duplicate entry id a"},
   };
   for (const Case& c : cases) {
     log.Clear();

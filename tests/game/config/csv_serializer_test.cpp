@@ -73,21 +73,29 @@ TEST_F(CsvSerializerTest, BlankHeaderCellSkipsTheColumnButRowsStillNeedTheCell) 
 TEST_F(CsvSerializerTest, CellCountMismatchFailsTheWholeTable) {
   struct Case {
     const char* text;
+    int line;
     const char* message;
   };
   const Case cases[] = {
       // A final line feed leaves an empty last line of one cell.
-      {"id,maxAmount\na,1\n", "headers 2 != rows 1. Rows "},
-      {"id,maxAmount\na,1,2\nb,2", "headers 2 != rows 3. Rows a;1;2"},
+      {"id,maxAmount\na,1\n", 3, "headers 2 != rows 1. Rows "},
+      {"id,maxAmount\na,1,2\nb,2", 2, "headers 2 != rows 3. Rows a;1;2"},
       // An odd number of quotes: no comma before the last quote separates.
-      {"id,name,maxAmount\na,b,\"c", "headers 3 != rows 1. Rows a,b,\"c"},
+      {"id,name,maxAmount\na,b,\"c", 2, "headers 3 != rows 1. Rows a,b,\"c"},
       // Carriage returns stay in the joined cells.
-      {"id,maxAmount\r\na\r\n", "headers 2 != rows 1. Rows a\r"},
+      {"id,maxAmount\r\na\r\n", 2, "headers 2 != rows 1. Rows a\r"},
   };
   for (const Case& c : cases) {
     log.Clear();
-    EXPECT_FALSE(Read(c.text).has_value()) << c.text;
-    EXPECT_EQ(log.Messages(LogLevel::Error), std::vector<std::string>{c.message}) << c.text;
+    CsvReport report;
+    EXPECT_FALSE(Read(c.text, &report).has_value()) << c.text;
+    // The log places the documented text at its file and line.
+    EXPECT_EQ(log.Messages(LogLevel::Error),
+              std::vector<std::string>{fmt::format("{}:{}: error: {}", ADDRESS, c.line, c.message)})
+        << c.text;
+    ASSERT_FALSE(report.problems.empty()) << c.text;
+    EXPECT_EQ(report.problems.front().message, c.message) << c.text;
+    EXPECT_EQ(report.problems.front().line, c.line) << c.text;
   }
 }
 
@@ -246,12 +254,19 @@ TEST_F(CsvSerializerTest, ColumnsWithoutFieldsAreWarnedAboutOnEveryRow) {
   const std::string notFound =
       "GameConfig: field {} is not found at class TestResourceRow, filename "
       "config/test_resources.csv";
-  const auto warning = [&](const char* field) { return fmt::format(fmt::runtime(notFound), field); };
-  const std::string unknownType =
-      "GameConfig: unknown data type double at _precise, filename config/test_resources.csv";
-  const std::vector<std::string> row = {warning("_extra"), warning("_ID"), warning("_icon"), unknownType};
-  std::vector<std::string> expected = row;
-  expected.insert(expected.end(), row.begin(), row.end());
+  const auto warning = [&](int line, int column, const char* field) {
+    return fmt::format("{}:{}:{}: warning: {}", ADDRESS, line, column,
+                       fmt::format(fmt::runtime(notFound), field));
+  };
+  const auto unknownType = [](int line) {
+    return fmt::format(
+        "{}:{}:5: warning: GameConfig: unknown data type double at _precise, filename "
+        "config/test_resources.csv",
+        ADDRESS, line);
+  };
+  const std::vector<std::string> expected = {
+      warning(2, 2, "_extra"), warning(2, 3, "_ID"), warning(2, 4, "_icon"), unknownType(2),
+      warning(3, 2, "_extra"), warning(3, 3, "_ID"), warning(3, 4, "_icon"), unknownType(3)};
   EXPECT_EQ(log.Messages(LogLevel::Warning), expected);
   // Not-serialised and unreadable fields keep their defaults.
   EXPECT_EQ((*rows)[0].Icon(), "default-icon");
@@ -267,7 +282,8 @@ TEST_F(CsvSerializerTest, MissingTablesAndShortTexts) {
   EXPECT_FALSE(CsvSerializer::Deserialize<TestResourceRow>("").has_value());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "GameConfig dataset url can't be null or empty!"));
   EXPECT_FALSE(CsvSerializer::Deserialize<TestResourceRow>("config/nowhere.csv").has_value());
-  EXPECT_EQ(log.Messages(LogLevel::Error).back(), "GameConfig dataset not found config/nowhere.csv");
+  EXPECT_EQ(log.Messages(LogLevel::Error).back(),
+            "config/nowhere.csv: error: GameConfig dataset not found config/nowhere.csv");
 
   for (const char* text : {"", "id,maxAmount", "id,maxAmount\r"}) {
     const auto rows = Read(text);

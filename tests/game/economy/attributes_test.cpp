@@ -119,6 +119,21 @@ TEST(FormulaCompilerTest, ReportsTextsThatDoNotCompile) {
   EXPECT_TRUE(FormulaCompiler::Check("HeroHealth *").has_value());
 }
 
+TEST(FormulaCompilerTest, InspectsManyFormulasWithTheSameResultsAsOneByOne) {
+  // One parser serves every formula: names an earlier formula met must still count for a later
+  // one, and a failure must not leak into the next formula.
+  const std::vector<std::string_view> texts = {"Armor + base_value * Health", "1 +", "Health", "log(1, 2, 3)",
+                                               "max(Armor, Speed) % 2"};
+  const std::vector<FormulaCompiler::Inspection> inspections = FormulaCompiler::Inspect(texts, "base_value");
+  ASSERT_EQ(inspections.size(), texts.size());
+  const std::vector<std::vector<std::string>> variables = {
+      {"Armor", "Health"}, {}, {"Health"}, {}, {"Armor", "Speed"}};
+  for (size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(inspections[i].error, FormulaCompiler::Check(texts[i])) << texts[i];
+    EXPECT_EQ(inspections[i].variables, variables[i]) << texts[i];
+  }
+}
+
 class AttributeSystemTest : public ::testing::Test {
  protected:
   AttributeSystemTest()

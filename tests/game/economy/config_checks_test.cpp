@@ -5,7 +5,9 @@
 #include <sstream>
 #include <string>
 
+#include "engine/assets/text_assets.hpp"
 #include "engine/log/debug.hpp"
+#include "engine/log/log_capture.hpp"
 #include "game/economy/economy_config_checks.hpp"
 #include "support/temp_dir.hpp"
 
@@ -39,6 +41,22 @@ class BrokenTablesTest : public ::testing::Test {
     result = RunConfigCheck(registry, dir.Path());
     return Printed(result);
   }
+  // Tables with a problem of every kind the check knows.
+  void WriteBrokenTables() {
+    Write("resources.csv", "id,maxAmount,isCargo,loadingType\nScrap,100,TRUE,Unload\nSand,5,TRUE,Sideways");
+    Write("items.csv",
+          "id,type,parameters\nkey,Key,\nodd,Weird,\nbad,Generic,{nope\n"
+          "cache,Resource,\"{\"\"resourceType\"\":\"\"Gold\"\",\"\"amount\"\":5}\"");
+    Write("stats.csv", "id,statFormula\nHealth,100 + HealthBonus\nBroken,1 +\nUndergroundLevel,Deep");
+    Write("upgrades.csv",
+          "id,upgradeId,upgradeFilter,level,type,cost,costResourceType,value\n"
+          "hp_0,hp,Hero,0,HealthBonus,0,Scrap,0\nhp_1,hp,Hero,1,HealthBonus,10,Gold,5\n"
+          "x_0,x,Hero,0,Unread,0,Scrap,0");
+    Write("progress.csv", "id,requiredExperience,rewardsId\n0,0,\n1,0,\n3,50,level_3\nten,80,");
+    Write("rewards.csv", "id,type,amount\nlevel_2,Goo,10");
+    Write("heroes.csv", "Id,Type,MaxHealthStat,MoveSpeedStat\nRider,Hero,Health,Speed");
+    Write("resource_drops.csv", "id,resourceType,amount\nscrapper,Scrap,10\nscrapper,Gold,1");
+  }
   std::string At(const std::string& file) const { return (dir.Path() / "config" / file).string(); }
 
   test::TempDir dir;
@@ -46,20 +64,7 @@ class BrokenTablesTest : public ::testing::Test {
 };
 
 TEST_F(BrokenTablesTest, EachProblemNamesTheTableRowAndColumn) {
-  Write("resources.csv", "id,maxAmount,isCargo,loadingType\nScrap,100,TRUE,Unload\nSand,5,TRUE,Sideways");
-  Write("items.csv",
-        "id,type,parameters\nkey,Key,\nodd,Weird,\nbad,Generic,{nope\n"
-        "cache,Resource,\"{\"\"resourceType\"\":\"\"Gold\"\",\"\"amount\"\":5}\"");
-  Write("stats.csv", "id,statFormula\nHealth,100 + HealthBonus\nBroken,1 +\nUndergroundLevel,Deep");
-  Write("upgrades.csv",
-        "id,upgradeId,upgradeFilter,level,type,cost,costResourceType,value\n"
-        "hp_0,hp,Hero,0,HealthBonus,0,Scrap,0\nhp_1,hp,Hero,1,HealthBonus,10,Gold,5\n"
-        "x_0,x,Hero,0,Unread,0,Scrap,0");
-  Write("progress.csv", "id,requiredExperience,rewardsId\n0,0,\n1,0,\n3,50,level_3\nten,80,");
-  Write("rewards.csv", "id,type,amount\nlevel_2,Goo,10");
-  Write("heroes.csv", "Id,Type,MaxHealthStat,MoveSpeedStat\nRider,Hero,Health,Speed");
-  Write("resource_drops.csv", "id,resourceType,amount\nscrapper,Scrap,10\nscrapper,Gold,1");
-
+  WriteBrokenTables();
   const std::string out = Check();
   EXPECT_FALSE(result.Ok());
   const auto expect = [&out](const std::string& line) {
@@ -96,6 +101,33 @@ TEST_F(BrokenTablesTest, EachProblemNamesTheTableRowAndColumn) {
          "nothing)");
   EXPECT_EQ(out.find("MaxHealthStat"), std::string::npos) << out;
   EXPECT_EQ(out.find("stat Health"), std::string::npos) << out;
+}
+
+TEST_F(BrokenTablesTest, TheLevelStartLogsEveryErrorTheCheckPrints) {
+  WriteBrokenTables();
+  const std::string printed = Check();
+  // The check's error lines, placed by address as the level start places them.
+  std::vector<std::string> expected;
+  const std::string root = dir.Path().string() + "/";
+  std::istringstream lines(printed);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(": error: ") == std::string::npos) continue;
+    ASSERT_EQ(line.rfind(root, 0), 0u) << line;
+    expected.push_back(line.substr(root.size()));
+  }
+  ASSERT_GE(expected.size(), 10u) << printed;
+
+  LogCapture log;
+  const std::filesystem::path before = TextAssets::Root();
+  TextAssets::SetRoot(dir.Path());
+  ConfigCheckRegistry registry;
+  AddEconomyConfigChecks(registry);
+  const size_t logged = LogConfigCheckErrors(registry);
+  TextAssets::SetRoot(before);
+  EXPECT_EQ(log.Messages(LogLevel::Error), expected);
+  EXPECT_EQ(logged, expected.size());
+  // The reader's warnings were the level's own load's to log; this second look adds none.
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/text_assets.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/log/log_capture.hpp"
 #include "engine/storage/persistent_data.hpp"
@@ -137,6 +138,92 @@ TEST_F(LevelControllerTest, UniqueSaveFolderIsNamedAfterTheScene) {
   EXPECT_EQ(controller.GetUniqueSavePath(), dir.Path() / "LevelSaves");
   controller._useUniqueSaveFile = true;
   EXPECT_EQ(controller.GetUniqueSavePath(), dir.Path() / "LevelSaves" / "Rustwater");
+}
+
+// The shipped tables with one of them replaced, as a designer's edit would leave it.
+class LevelTablesTest : public LevelControllerTest {
+ protected:
+  ~LevelTablesTest() override {
+    for (const std::string& address : _replaced) TextAssets::Unregister(address);
+  }
+  // The shipped text of a table.
+  static std::string Shipped(const std::string& address) { return TextAssets::Load(address).value(); }
+  void Replace(const std::string& address, std::string text) {
+    TextAssets::Register(address, std::move(text));
+    _replaced.push_back(address);
+  }
+  static std::string ReplaceFirst(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+  }
+  // Errors about tables (this bare scene also lacks a TimeController, which is logged too).
+  static std::vector<std::string> TableErrors(const LogCapture& log) {
+    std::vector<std::string> errors;
+    for (std::string& message : log.Messages(LogLevel::Error)) {
+      if (message.starts_with("config/")) errors.push_back(std::move(message));
+    }
+    return errors;
+  }
+  // 1-based line of the first line of `text` that starts with `start`.
+  static int LineOf(const std::string& text, const std::string& start) {
+    int line = 1;
+    for (size_t at = 0; at < text.size(); at = text.find('\n', at) + 1, ++line) {
+      if (text.compare(at, start.size(), start) == 0) return line;
+      if (text.find('\n', at) == std::string::npos) break;
+    }
+    ADD_FAILURE() << start;
+    return 0;
+  }
+
+ private:
+  std::vector<std::string> _replaced;
+};
+
+TEST_F(LevelTablesTest, ATrailingLineFeedStopsTheStartNamingTheFileAndLine) {
+  const std::string stats = Shipped("config/stats.csv") + "\n";
+  Replace("config/stats.csv", stats);
+  LogCapture log;
+  Engine engine("Rustwater");
+  auto& controller = engine.scene().CreateGameObject("Level").AddComponent<LevelController>();
+  EXPECT_FALSE(controller.IsLoaded());
+  const int line = static_cast<int>(std::count(stats.begin(), stats.end(), '\n')) + 1;
+  const std::string at = "config/stats.csv:" + std::to_string(line) + ": ";
+  EXPECT_EQ(log.Messages(LogLevel::Error),
+            std::vector<std::string>{at + "error: headers 2 != rows 1. Rows "});
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, at + "note: remove the empty line at the end"));
+}
+
+TEST_F(LevelTablesTest, WhatTheCheckCallsAFailureIsLoggedAndTheLevelGoesOn) {
+  const std::string stats = ReplaceFirst(Shipped("config/stats.csv"), "100 + HeroHealthBonus", "100 +");
+  Replace("config/stats.csv", stats);
+  const std::string resources = ReplaceFirst(Shipped("config/resources.csv"), ",Unload,", ",Sideways,");
+  Replace("config/resources.csv", resources);
+  LogCapture log;
+  Engine engine("Rustwater");
+  auto& controller = engine.scene().CreateGameObject("Level").AddComponent<LevelController>();
+  ASSERT_TRUE(controller.IsLoaded());
+  EXPECT_EQ(TableErrors(log),
+            (std::vector<std::string>{
+                "config/resources.csv:" + std::to_string(LineOf(resources, "Scrap,")) +
+                    ": error: column loadingType: \"Sideways\" names no ResourceLoadingType member",
+                "config/stats.csv:" + std::to_string(LineOf(stats, "HeroMaxHealth,")) +
+                    ":2: error: stat HeroMaxHealth: formula \"100 +\" does not compile: Unexpected end of "
+                    "expression at position 6"}));
+  // The safe defaults carry the level: a broken stat keeps its base value, the loading type its
+  // default member.
+  engine.Run(30);
+  EXPECT_NE(LevelContext::GetContext(), nullptr);
+}
+
+TEST_F(LevelTablesTest, TheShippedTablesStartWithoutAnError) {
+  LogCapture log;
+  Engine engine("Rustwater");
+  auto& controller = engine.scene().CreateGameObject("Level").AddComponent<LevelController>();
+  ASSERT_TRUE(controller.IsLoaded());
+  EXPECT_EQ(TableErrors(log), std::vector<std::string>{});
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0u) << log.Messages(LogLevel::Warning).front();
 }
 
 }  // namespace
