@@ -68,8 +68,6 @@ TEST_F(SaveSystemTest, RecordsRoundTripThroughFilesNamedAfterTheirKeys) {
 
   EXPECT_FALSE(saves.Deserialize<QuestSaveData>("quests", "never").has_value());
   EXPECT_FALSE(saves.Deserialize<InventoryEntrySaveData>("vault_resources").has_value());
-  WriteFile(SaveFolder() / "quests_empty", "");
-  EXPECT_FALSE(saves.Deserialize<QuestSaveData>("quests", "empty").has_value());
   EXPECT_EQ(log.Entries().size(), 0u);
 }
 
@@ -145,6 +143,49 @@ TEST_F(SaveSystemTest, UnreadableRecordIsKeptAsideAndNotOverwritten) {
   WriteFile(SaveFolder() / "player_items", R"({"items":[{"type":7}]})");
   EXPECT_FALSE(saves.Deserialize<InventoryEntrySaveData>("player_items").has_value());
   EXPECT_TRUE(std::filesystem::exists(SaveFolder() / "player_items.corrupt"));
+}
+
+TEST_F(SaveSystemTest, RecordWithBytesAfterItsJsonIsUnreadableAndKeptAside) {
+  using namespace std::string_literals;
+  SaveSystem saves = MakeSystem();
+  std::filesystem::create_directories(SaveFolder());
+  const std::string damaged = "{\"id\":\"a\"}\0garbage"s;
+  WriteFile(SaveFolder() / "Account_", damaged);
+  EXPECT_FALSE(saves.Deserialize<QuestSaveData>("Account", "").has_value());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "the saved record Account_ is unreadable"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "bytes after its JSON value"));
+  EXPECT_EQ(ReadFile(SaveFolder() / "Account_.corrupt"), damaged);
+
+  saves.Serialize("Account", "", QuestSaveData{"b", 0, false, 0.0f});
+  EXPECT_EQ(saves.Deserialize<QuestSaveData>("Account", "")->id, "b");
+  EXPECT_EQ(ReadFile(SaveFolder() / "Account_.corrupt"), damaged);
+}
+
+// An empty record is no saved state, but something cut it short: it is named in the log and kept,
+// so the fresh record written next (a new account id) does not hide what happened.
+TEST_F(SaveSystemTest, EmptyRecordIsNoSavedStateWithAWarningAndKeptAside) {
+  SaveSystem saves = MakeSystem();
+  std::filesystem::create_directories(SaveFolder());
+  WriteFile(SaveFolder() / "Account_", "");
+  WriteFile(SaveFolder() / "player_items", "");
+  EXPECT_FALSE(saves.Deserialize<QuestSaveData>("Account", "").has_value());
+  EXPECT_FALSE(saves.Deserialize<InventoryEntrySaveData>("player_items").has_value());
+  const std::vector<std::string> warnings = log.Messages(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("Account_"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("player_items"), std::string::npos) << warnings[1];
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  EXPECT_TRUE(std::filesystem::is_regular_file(SaveFolder() / "Account_.corrupt"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(SaveFolder() / "player_items.corrupt"));
+
+  saves.Serialize("Account", "", QuestSaveData{"fresh", 0, false, 0.0f});
+  EXPECT_EQ(saves.Deserialize<QuestSaveData>("Account", "")->id, "fresh");
+  EXPECT_EQ(ReadFile(SaveFolder() / "Account_.corrupt"), "");
+
+  // Emptied again on a later start: the empty copy already kept is enough.
+  WriteFile(SaveFolder() / "Account_", "");
+  EXPECT_FALSE(saves.Deserialize<QuestSaveData>("Account", "").has_value());
+  EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "Account_.corrupt.2"));
 }
 
 TEST_F(SaveSystemTest, FailedWriteIsLoggedAndTheNextSaveOfTheKeyWritesAgain) {
