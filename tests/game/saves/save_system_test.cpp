@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include "engine/log/log_capture.hpp"
 #include "engine/storage/persistent_data.hpp"
 #include "engine/storage/preferences.hpp"
@@ -240,6 +243,33 @@ TEST(FileStorageTest, KeysNeverLeaveTheSaveFolder) {
   EXPECT_TRUE(storage.DeleteAll());
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "a" / "b"));
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "a"));
+}
+
+TEST(FileStorageTest, OpeningTheSaveFolderRemovesTemporaryFilesOfWritesThatWereCutShort) {
+  test::TempDir dir;
+  const std::filesystem::path folder = dir.Path() / "LevelSaves";
+  std::filesystem::create_directories(folder);
+  WriteFile(folder / "Account_", R"({"id":"a"})");
+  // Left by a write of this process that can no longer be going on: the storage is not open yet.
+  const long self = static_cast<long>(::getpid());
+  for (int n = 0; n < 3; ++n) WriteFile(folder / fmt::format(".Account_.burrow-tmp-{}-{}", self, n), "{\"id");
+  LogCapture log;
+  {
+    FileStorage storage(folder);
+    EXPECT_EQ(storage.LoadFile("Account_").value, R"({"id":"a"})");
+  }
+  EXPECT_EQ(log.Messages(LogLevel::Info),
+            (std::vector<std::string>{"FileStorage: removed 3 temporary files left by interrupted saves in " +
+                                      folder.string()}));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, (std::vector<std::string>{"Account_"}));
+
+  // Nothing to remove: nothing said.
+  log.Clear();
+  FileStorage again(folder);
+  EXPECT_EQ(log.Entries().size(), 0u);
 }
 
 TEST(FileStorageTest, SavePathsLieBelowThePersistentDataFolder) {
