@@ -24,12 +24,12 @@ void SaveSystem::Store(const std::string& key, const std::string& text, std::str
   if (_storage == nullptr) return;
   if (_protectedKeys.contains(key)) return;  // logged when the key was protected
   const StorageResult written = _storage->SaveFile(key, text);
+  _failureLog.ReportDue();
   if (!written) {
-    Debug::LogErrorF(
-        "SaveSystem: could not save {0}: {1}. The game goes on and saves it again at its next change.", key,
-        written.error);
+    _failureLog.Failed(key, written.error);
     return;
   }
+  _failureLog.Saved(key);
   if (_logsEnabled) Debug::Log(fmt::format("{}{}, to {}", logPrefix, text, key));
 }
 

@@ -24,6 +24,7 @@
 #include "game/frame/base_system.hpp"
 #include "game/saves/i_storage.hpp"
 #include "game/saves/save_cheats.hpp"
+#include "game/saves/save_failure_log.hpp"
 #include "game/saves/save_record.hpp"
 
 namespace burrow {
@@ -107,6 +108,8 @@ class SaveSystem final : public BaseSystem {
   bool _logsEnabled = false;
   bool _deleted = false;
   std::string _keyBuilder;
+  // Failures of storages that write at once (WriteBehindStorage logs its own).
+  SaveFailureLog _failureLog;
   // Keys whose stored text could neither be read nor kept aside: never overwritten in this run.
   std::set<std::string, std::less<>> _protectedKeys;
 };

@@ -195,13 +195,15 @@ TEST_F(SaveSystemTest, FailedWriteIsLoggedAndTheNextSaveOfTheKeyWritesAgain) {
   SaveSystem saves = MakeSystem();
   // A folder where the record's file should be makes the write fail, as a full disk would.
   std::filesystem::create_directories(SaveFolder() / "gates_north" / "blocker");
-  saves.Serialize("gates", "north", InventoryEntrySaveData{"open", 1});
+  for (int i = 0; i < 50; ++i) saves.Serialize("gates", "north", InventoryEntrySaveData{"open", 1});
   EXPECT_TRUE(log.Contains(LogLevel::Error, "SaveSystem: could not save gates_north"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);  // not one line per save
   EXPECT_TRUE(std::filesystem::is_directory(SaveFolder() / "gates_north"));
 
   std::filesystem::remove_all(SaveFolder() / "gates_north");
   saves.Serialize("gates", "north", InventoryEntrySaveData{"open", 2});
   EXPECT_EQ(saves.Deserialize<InventoryEntrySaveData>("gates", "north"), (InventoryEntrySaveData{"open", 2}));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "SaveSystem: gates_north is saved again after 50 failed writes."));
 }
 
 TEST_F(SaveSystemTest, RecordThatCannotBeReadAtAllIsNeverOverwritten) {
