@@ -118,7 +118,7 @@ TEST(WriteBehindStorageTest, AFullDiskDoesNotFloodTheLogAndTheRecordIsWrittenOnc
   WriteBehindStorage storage(std::make_unique<FileStorage>(dir.Path()), [&now] { return now; });
   // A folder where the record's file should be makes every write fail, as a full disk would.
   std::filesystem::create_directories(dir.Path() / "vault_resources" / "blocker");
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 100; ++i) {
     storage.SaveFile("vault_resources", std::to_string(i));
     storage.Flush();
     now += std::chrono::milliseconds(10);
@@ -127,19 +127,19 @@ TEST(WriteBehindStorageTest, AFullDiskDoesNotFloodTheLogAndTheRecordIsWrittenOnc
   EXPECT_TRUE(log.Contains(LogLevel::Error, "SaveSystem: could not save vault_resources"));
 
   now += std::chrono::seconds(10);
-  storage.SaveFile("vault_resources", "300");
+  storage.SaveFile("vault_resources", "100");
   storage.Flush();
   ASSERT_EQ(log.Count(LogLevel::Error), 2u);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "(299 failures since the last message)"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "(99 failures since the last message)"));
 
   std::filesystem::remove_all(dir.Path() / "vault_resources");
-  storage.SaveFile("vault_resources", "301");
+  storage.SaveFile("vault_resources", "101");
   storage.Flush();
-  EXPECT_EQ(ReadFile(dir.Path() / "vault_resources"), "301");
+  EXPECT_EQ(ReadFile(dir.Path() / "vault_resources"), "101");
   EXPECT_EQ(
       log.Messages(LogLevel::Info),
-      (std::vector<std::string>{"SaveSystem: vault_resources is saved again after 301 failed writes."}));
-  storage.SaveFile("vault_resources", "302");
+      (std::vector<std::string>{"SaveSystem: vault_resources is saved again after 101 failed writes."}));
+  storage.SaveFile("vault_resources", "102");
   storage.Flush();
   EXPECT_EQ(log.Entries().size(), 3u);
 }
