@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -16,6 +18,7 @@
 #define BURROW_POSIX_FILES 1
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -62,16 +65,93 @@ fs::path HomeFolder() {
   return {};
 }
 
+long ThisProcessId() {
+#if defined(BURROW_POSIX_FILES)
+  return static_cast<long>(::getpid());
+#else
+  return 0;
+#endif
+}
+
 fs::path TemporaryPathFor(const fs::path& target) {
   static std::atomic<unsigned> counter{0};
   std::string prefix = target.filename().string().substr(0, TEMP_NAME_PREFIX_MAX);
-#if defined(BURROW_POSIX_FILES)
-  const long pid = static_cast<long>(::getpid());
-#else
-  const long pid = 0;
-#endif
-  return target.parent_path() / fmt::format(".{}{}{}-{}", prefix, TEMP_MARK, pid, counter.fetch_add(1));
+  return target.parent_path() /
+         fmt::format(".{}{}{}-{}", prefix, TEMP_MARK, ThisProcessId(), counter.fetch_add(1));
 }
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writer's process id in a name TemporaryPathFor made (".<prefix>.burrow-tmp-<pid>-<n>"), or
+// nothing when the name is not exactly of that form.
+std::optional<long> TemporaryWriter(std::string_view name) {
+  if (name.empty() || name.front() != '.') return std::nullopt;
+  const std::size_t mark = name.rfind(TEMP_MARK);
+  if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+  const std::string_view tail = name.substr(mark + TEMP_MARK.size());
+  const std::size_t dash = tail.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  const std::string_view pid = tail.substr(0, dash);
+  if (!AllDigits(pid) || !AllDigits(tail.substr(dash + 1))) return std::nullopt;
+  if (pid.size() > 9) return 0;  // no process id is that long: only age can tell
+  long value = 0;
+  for (char c : pid) value = value * 10 + (c - '0');
+  return value;
+}
+
+// Whether another process with this id may still be writing. Unknown ids (0 from systems without
+// process ids) count as alive, so only age removes their files.
+bool OtherProcessMayBeAlive(long pid) {
+#if defined(BURROW_POSIX_FILES)
+  if (pid <= 0) return true;
+  if (::kill(static_cast<pid_t>(pid), 0) == 0) return true;
+  return errno != ESRCH;  // EPERM: it exists and belongs to someone else
+#else
+  (void)pid;
+  return true;
+#endif
+}
+
+// The temporary files this process is writing now (writes can run on several threads), so a sweep
+// never takes a file from under a write of its own process.
+class WritesInFlight {
+ public:
+  static WritesInFlight& Instance() {
+    static WritesInFlight instance;
+    return instance;
+  }
+  void Add(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    _paths.insert(path);
+  }
+  void Remove(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    _paths.erase(path);
+  }
+  bool Contains(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    return _paths.contains(path);
+  }
+
+ private:
+  std::mutex _mutex;
+  std::set<std::string> _paths;
+};
+
+class InFlightWrite {
+ public:
+  explicit InFlightWrite(const fs::path& temp) : _path(temp.string()) {
+    WritesInFlight::Instance().Add(_path);
+  }
+  ~InFlightWrite() { WritesInFlight::Instance().Remove(_path); }
+  InFlightWrite(const InFlightWrite&) = delete;
+  InFlightWrite& operator=(const InFlightWrite&) = delete;
+
+ private:
+  std::string _path;
+};
 
 #if defined(BURROW_POSIX_FILES)
 
@@ -219,6 +299,7 @@ StorageResult PersistentData::WriteText(const fs::path& path, std::string_view t
         return StorageResult::Failure(fmt::format("cannot write {}: {}", target.string(), Describe(ec)));
     }
     const fs::path temp = TemporaryPathFor(target);
+    const InFlightWrite inFlight(temp);
     if (auto written = WriteNewFile(temp, text); !written) {
       fs::remove(temp, ec);
       return written;
@@ -336,6 +417,45 @@ FolderListResult PersistentData::List(const fs::path& folder) {
   } catch (const std::exception& e) {
     return FolderListResult::Failure(fmt::format("cannot list {}: {}", folder.string(), e.what()));
   }
+}
+
+PersistentData::TemporarySweep PersistentData::RemoveStaleTemporaries(const fs::path& folder,
+                                                                      std::chrono::seconds abandonedAfter) {
+  TemporarySweep sweep;
+  const auto fail = [&](std::string message) {
+    ++sweep.failed;
+    if (sweep.error.empty()) sweep.error = std::move(message);
+  };
+  try {
+    const fs::path target = Resolve(folder);
+    std::error_code ec;
+    if (!fs::is_directory(target, ec)) return sweep;
+    const long self = ThisProcessId();
+    const auto now = fs::file_time_type::clock::now();
+    fs::directory_iterator it(target, ec);
+    const fs::directory_iterator end;
+    for (; !ec && it != end; it.increment(ec)) {
+      const fs::path& path = it->path();
+      const std::optional<long> writer = TemporaryWriter(path.filename().string());
+      if (!writer) continue;
+      std::error_code entryError;
+      if (!fs::is_regular_file(fs::symlink_status(path, entryError))) continue;
+      const auto written = fs::last_write_time(path, entryError);
+      const bool abandoned = !entryError && now - written >= abandonedAfter;
+      const bool ownerless = *writer == self ? !WritesInFlight::Instance().Contains(path.string())
+                                             : !OtherProcessMayBeAlive(*writer);
+      if (!abandoned && !ownerless) continue;
+      if (fs::remove(path, entryError)) {
+        ++sweep.removed;
+      } else if (entryError) {
+        fail(fmt::format("cannot remove {}: {}", path.string(), Describe(entryError)));
+      }
+    }
+    if (ec) fail(fmt::format("cannot list {}: {}", target.string(), Describe(ec)));
+  } catch (const std::exception& e) {
+    fail(fmt::format("cannot clean {}: {}", folder.string(), e.what()));
+  }
+  return sweep;
 }
 
 }  // namespace burrow

@@ -8,6 +8,8 @@
 // Paths: an absolute path is used as given; a relative path is taken below Root().
 // Main thread only.
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -77,6 +79,23 @@ class PersistentData {
 
   // Whether a file name is one of WriteText's temporary files.
   static bool IsTemporaryName(std::string_view fileName);
+
+  // How old a temporary file must be to count as abandoned even when a process with its writer's
+  // id is running: ids are reused, and no write takes minutes.
+  static constexpr std::chrono::seconds ABANDONED_TEMPORARY_AGE = std::chrono::minutes(10);
+
+  struct TemporarySweep {
+    std::size_t removed = 0;
+    std::size_t failed = 0;
+    std::string error;  // the first removal that failed
+  };
+  // Removes WriteText's temporary files directly inside `folder` that no write owns any more: the
+  // process named in the file is gone, or is this one and is not writing that file, or the file is
+  // older than `abandonedAfter`. A write killed between writing and renaming leaves such a file,
+  // and nothing else ever removes it. Other files and sub-folders are left alone; a missing folder
+  // has nothing to remove.
+  static TemporarySweep RemoveStaleTemporaries(const std::filesystem::path& folder,
+                                               std::chrono::seconds abandonedAfter = ABANDONED_TEMPORARY_AGE);
 };
 
 }  // namespace burrow

@@ -25,12 +25,12 @@
 namespace burrow {
 
 std::filesystem::path LevelController::GetSavePath() {
-  return PersistentData::Root() / "LevelSaves";
+  return FileStorage::GetSavePath();
 }
 
 std::filesystem::path LevelController::GetUniqueSavePath() const {
-  if (!_useUniqueSaveFile) return GetSavePath();
-  return GetSavePath() / gameObject().scene().name();
+  // The scene name comes from the level file: FileStorage makes it one plain folder name.
+  return FileStorage::GetUniqueSavePath(gameObject().scene().name(), _useUniqueSaveFile);
 }
 
 void LevelController::InternalPreContextLoad(Stopwatch& stopWatch) {

@@ -28,7 +28,8 @@ class LevelController final : public BaseLevelController {
 
   // The save folder: the persistent-data folder joined with "LevelSaves".
   static std::filesystem::path GetSavePath();
-  // With _useUniqueSaveFile, the active scene's name below the save folder; else the save folder.
+  // With _useUniqueSaveFile, a folder named after the active scene below the save folder (the name
+  // escaped as record keys are, so it never points elsewhere); else the save folder.
   std::filesystem::path GetUniqueSavePath() const;
 
  protected:

@@ -16,6 +16,17 @@ bool NeedsEscape(unsigned char c, bool first) {
 FileStorage::FileStorage(std::filesystem::path path) : _path(PersistentData::Resolve(path)) {
   if (const StorageResult created = PersistentData::CreateFolder(_path); !created) {
     Debug::LogErrorF("FileStorage: cannot create the save folder: {0}", created.error);
+    return;
+  }
+  const PersistentData::TemporarySweep sweep = PersistentData::RemoveStaleTemporaries(_path);
+  if (sweep.failed > 0) {
+    Debug::LogWarningF(
+        "FileStorage: removed {0} temporary files left by interrupted saves in {1}; {2} could not be "
+        "removed: {3}",
+        sweep.removed, _path.string(), sweep.failed, sweep.error);
+  } else if (sweep.removed > 0) {
+    Debug::LogF("FileStorage: removed {0} temporary files left by interrupted saves in {1}", sweep.removed,
+                _path.string());
   }
 }
 

@@ -17,6 +17,8 @@ class FileStorage final : public IStorage {
 
   // Uses `path` as the save folder (absolute, or below the persistent-data folder) and creates it
   // with any missing parents; a folder that cannot be created is logged, and saves report it.
+  // Temporary files that interrupted saves left in the folder are removed, with one log line
+  // giving their count when there were any.
   explicit FileStorage(std::filesystem::path path);
 
   // The level's save folder: the persistent-data folder joined with "LevelSaves".

@@ -1,6 +1,8 @@
 #include "game/saves/save_record.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 
 #include <fmt/format.h>
 
@@ -33,9 +35,18 @@ std::string ElementPath(std::string_view path, size_t index) {
 }
 
 std::optional<Json> Parse(std::string_view text, std::string& error) {
-  Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  // The parser takes a NUL byte for the end of the input and never looks past it, so a record
+  // followed by a NUL and anything at all would read as whole. No valid JSON holds a raw NUL.
+  const size_t nul = text.find('\0');
+  Json json =
+      Json::parse(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(nul, text.size())),
+                  nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) {
     error = "the text is not valid JSON";
+    return std::nullopt;
+  }
+  if (nul != std::string_view::npos) {
+    error = "the text has bytes after its JSON value";
     return std::nullopt;
   }
   return json;

@@ -202,7 +202,8 @@ bool FromJson(const Json& json, V& value, std::string_view path, std::string& er
   }
 }
 
-// Parses without exceptions; nothing (with `error`) when the text is not valid JSON.
+// Parses without exceptions; nothing (with `error`) when the text is not valid JSON or has bytes
+// after its JSON value.
 std::optional<Json> Parse(std::string_view text, std::string& error);
 
 }  // namespace save_detail
@@ -224,7 +225,8 @@ class SaveRecordCodec {
   }
 
   // The record read from `text`, starting from the record's defaults; nothing, with the reason in
-  // `error`, when the text is not a JSON object or a member has the wrong type.
+  // `error`, when the text is not one JSON object (with nothing after it) or a member has the wrong
+  // type.
   template <SaveRecord T>
   static std::optional<T> Decode(std::string_view text, std::string& error) {
     const std::optional<save_detail::Json> json = save_detail::Parse(text, error);

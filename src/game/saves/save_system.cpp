@@ -24,12 +24,12 @@ void SaveSystem::Store(const std::string& key, const std::string& text, std::str
   if (_storage == nullptr) return;
   if (_protectedKeys.contains(key)) return;  // logged when the key was protected
   const StorageResult written = _storage->SaveFile(key, text);
+  _failureLog.ReportDue();
   if (!written) {
-    Debug::LogErrorF(
-        "SaveSystem: could not save {0}: {1}. The game goes on and saves it again at its next change.", key,
-        written.error);
+    _failureLog.Failed(key, written.error);
     return;
   }
+  _failureLog.Saved(key);
   if (_logsEnabled) Debug::Log(fmt::format("{}{}, to {}", logPrefix, text, key));
 }
 
@@ -44,37 +44,61 @@ std::optional<std::string> SaveSystem::Load(const std::string& key) {
     Protect(key);
     return std::nullopt;
   }
-  if (read.value->empty()) return std::nullopt;
+  if (read.value->empty()) {
+    KeepEmpty(key);
+    return std::nullopt;
+  }
   return std::move(read.value);
 }
 
-void SaveSystem::KeepCorrupt(const std::string& key, const std::string& text, const std::string& reason) {
+SaveSystem::Aside SaveSystem::KeepAside(const std::string& key, const std::string& text) {
   // Find a free copy name; an identical copy kept on an earlier start is reused.
   for (int copy = 1; copy <= MAX_CORRUPT_COPIES; ++copy) {
     std::string aside = key + std::string(CORRUPT_SUFFIX);
     if (copy > 1) aside += fmt::format(".{}", copy);
     const TextReadResult existing = _storage->LoadFile(aside);
-    if (existing.value && *existing.value == text) {
-      Debug::LogErrorF(
-          "SaveSystem: the saved record {0} is unreadable ({1}); starting from defaults, it is kept as {2}.",
-          key, reason, aside);
-      return;
-    }
+    if (existing.value && *existing.value == text) return Aside{std::move(aside), {}};
     if (!existing.notFound) continue;
-    if (const StorageResult kept = _storage->SaveFile(aside, text); !kept) {
-      Debug::LogErrorF("SaveSystem: the saved record {0} is unreadable ({1}) and cannot be kept aside: {2}.",
-                       key, reason, kept.error);
-      Protect(key);
-      return;
-    }
+    if (const StorageResult kept = _storage->SaveFile(aside, text); !kept) return Aside{{}, kept.error};
+    return Aside{std::move(aside), {}};
+  }
+  return Aside{};
+}
+
+void SaveSystem::KeepCorrupt(const std::string& key, const std::string& text, const std::string& reason) {
+  const Aside aside = KeepAside(key, text);
+  if (!aside.key.empty()) {
     Debug::LogErrorF(
         "SaveSystem: the saved record {0} is unreadable ({1}); starting from defaults, it is kept as {2}.",
-        key, reason, aside);
+        key, reason, aside.key);
     return;
   }
-  Debug::LogErrorF("SaveSystem: the saved record {0} is unreadable ({1}) and all its copies are taken.", key,
-                   reason);
+  if (!aside.error.empty()) {
+    Debug::LogErrorF("SaveSystem: the saved record {0} is unreadable ({1}) and cannot be kept aside: {2}.",
+                     key, reason, aside.error);
+  } else {
+    Debug::LogErrorF("SaveSystem: the saved record {0} is unreadable ({1}) and all its copies are taken.",
+                     key, reason);
+  }
   Protect(key);
+}
+
+void SaveSystem::KeepEmpty(const std::string& key) {
+  // An empty file holds nothing to lose, so unlike an unreadable one it is never protected: the
+  // owner's fresh record may replace it even when no copy could be kept.
+  const Aside aside = KeepAside(key, std::string());
+  if (!aside.key.empty()) {
+    Debug::LogWarningF(
+        "SaveSystem: the saved record {0} is empty; starting from defaults, it is kept as {1}.", key,
+        aside.key);
+  } else if (!aside.error.empty()) {
+    Debug::LogWarningF(
+        "SaveSystem: the saved record {0} is empty; starting from defaults, it cannot be kept aside: {1}.",
+        key, aside.error);
+  } else {
+    Debug::LogWarningF(
+        "SaveSystem: the saved record {0} is empty; starting from defaults, all its copies are taken.", key);
+  }
 }
 
 void SaveSystem::Protect(const std::string& key) {

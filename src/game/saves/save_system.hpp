@@ -9,8 +9,10 @@
 //
 // Failures never reach the caller: a write that fails is logged with its key (the caller keeps its
 // state, and the next save of that key writes again); a stored text that cannot be read as the
-// record is logged with its key, treated as no saved state, and kept as "<key>.corrupt" so the
-// fresh record written next does not destroy it. Main thread only.
+// record (bytes after the JSON value included) is logged with its key, treated as no saved state,
+// and kept as "<key>.corrupt" so the fresh record written next does not destroy it. An empty stored
+// text is no saved state too, but as no writer leaves one it is a warning and kept the same way.
+// Main thread only.
 
 #include <memory>
 #include <optional>
@@ -22,6 +24,7 @@
 #include "game/frame/base_system.hpp"
 #include "game/saves/i_storage.hpp"
 #include "game/saves/save_cheats.hpp"
+#include "game/saves/save_failure_log.hpp"
 #include "game/saves/save_record.hpp"
 
 namespace burrow {
@@ -87,13 +90,26 @@ class SaveSystem final : public BaseSystem {
   void Store(const std::string& key, const std::string& text, std::string_view logPrefix);
   // The stored text, or nothing when absent, empty or unreadable (logged).
   std::optional<std::string> Load(const std::string& key);
+  // Where a copy of a stored text went: its key, or (key empty) the write error, or neither when
+  // every copy name holds another text.
+  struct Aside {
+    std::string key;
+    std::string error;
+  };
+  // Copies `text` to "<key>.corrupt" (".corrupt.2" and on when those hold other texts); a copy
+  // that already holds the same text is reused.
+  Aside KeepAside(const std::string& key, const std::string& text);
   void KeepCorrupt(const std::string& key, const std::string& text, const std::string& reason);
+  // An empty stored text: no saved state, but worth a warning and a copy.
+  void KeepEmpty(const std::string& key);
   void Protect(const std::string& key);
 
   std::unique_ptr<IStorage> _storage;
   bool _logsEnabled = false;
   bool _deleted = false;
   std::string _keyBuilder;
+  // Failures of storages that write at once (WriteBehindStorage logs its own).
+  SaveFailureLog _failureLog;
   // Keys whose stored text could neither be read nor kept aside: never overwritten in this run.
   std::set<std::string, std::less<>> _protectedKeys;
 };

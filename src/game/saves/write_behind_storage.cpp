@@ -2,12 +2,10 @@
 
 #include <utility>
 
-#include "engine/log/debug.hpp"
-
 namespace burrow {
 
-WriteBehindStorage::WriteBehindStorage(std::unique_ptr<IStorage> inner)
-    : _inner(std::move(inner)), _worker([this] { Run(); }) {}
+WriteBehindStorage::WriteBehindStorage(std::unique_ptr<IStorage> inner, SaveFailureLog::Clock clock)
+    : _inner(std::move(inner)), _failureLog(std::move(clock)), _worker([this] { Run(); }) {}
 
 WriteBehindStorage::~WriteBehindStorage() {
   {
@@ -16,11 +14,11 @@ WriteBehindStorage::~WriteBehindStorage() {
   }
   _wake.notify_one();
   _worker.join();  // the worker writes what is pending before it stops
-  ReportFailures();
+  ReportOutcomes();
 }
 
 StorageResult WriteBehindStorage::SaveFile(std::string_view key, std::string_view content) {
-  ReportFailures();
+  ReportOutcomes();
   {
     const std::lock_guard lock(_mutex);
     _pending.insert_or_assign(std::string(key), std::string(content));
@@ -30,7 +28,7 @@ StorageResult WriteBehindStorage::SaveFile(std::string_view key, std::string_vie
 }
 
 TextReadResult WriteBehindStorage::LoadFile(std::string_view key) {
-  ReportFailures();
+  ReportOutcomes();
   {
     const std::lock_guard lock(_mutex);
     if (auto found = _pending.find(key); found != _pending.end())
@@ -49,7 +47,7 @@ StorageResult WriteBehindStorage::DeleteAll() {
     _idle.wait(lock, [this] { return _writing.empty(); });
   }
   const StorageResult deleted = _inner->DeleteAll();
-  ReportFailures();
+  ReportOutcomes();
   return deleted;
 }
 
@@ -59,7 +57,7 @@ void WriteBehindStorage::Flush() {
     _wake.notify_one();
     _idle.wait(lock, [this] { return _pending.empty() && _writing.empty(); });
   }
-  ReportFailures();
+  ReportOutcomes();
 }
 
 void WriteBehindStorage::Run() {
@@ -70,30 +68,36 @@ void WriteBehindStorage::Run() {
     _writing.swap(_pending);
     lock.unlock();
     // The main thread only reads the batch (LoadFile) while it is written.
-    std::vector<Failure> failed;
+    std::vector<Outcome> outcomes;
     for (const auto& [key, text] : _writing) {
       if (const StorageResult written = _inner->SaveFile(key, text); !written) {
-        failed.push_back(Failure{key, written.error});
+        outcomes.push_back(Outcome{key, false, written.error});
+        _failingKeys.insert(key);
+      } else if (!_failingKeys.empty() && _failingKeys.erase(key) > 0) {
+        outcomes.push_back(Outcome{key, true, {}});
       }
     }
     lock.lock();
     _writing.clear();
-    for (Failure& failure : failed) _failures.push_back(std::move(failure));
+    for (Outcome& outcome : outcomes) _outcomes.push_back(std::move(outcome));
     if (_pending.empty()) _idle.notify_all();
   }
 }
 
-void WriteBehindStorage::ReportFailures() {
-  std::vector<Failure> failures;
+void WriteBehindStorage::ReportOutcomes() {
+  std::vector<Outcome> outcomes;
   {
     const std::lock_guard lock(_mutex);
-    failures.swap(_failures);
+    outcomes.swap(_outcomes);
   }
-  for (const Failure& failure : failures) {
-    Debug::LogErrorF(
-        "SaveSystem: could not save {0}: {1}. The game goes on and saves it again at its next change.",
-        failure.key, failure.error);
+  for (const Outcome& outcome : outcomes) {
+    if (outcome.written) {
+      _failureLog.Saved(outcome.key);
+    } else {
+      _failureLog.Failed(outcome.key, outcome.error);
+    }
   }
+  _failureLog.ReportDue();
 }
 
 }  // namespace burrow

@@ -5,8 +5,9 @@
 // of the newest text. Loads see the newest text at once, written or not.
 //
 // A write that fails is reported by the next call on the main thread (SaveFile, LoadFile, Flush,
-// DeleteAll): logged with its key, and the next save of that key writes again. Destroying the
-// storage writes everything still pending first, so quitting loses nothing.
+// DeleteAll): logged with its key (see SaveFailureLog: a failing disk does not flood the log), and
+// the next save of that key writes again. Destroying the storage writes everything still pending
+// first, so quitting loses nothing.
 //
 // The calls themselves are main-thread only, like the rest of the save system.
 
@@ -14,18 +15,21 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "game/saves/i_storage.hpp"
+#include "game/saves/save_failure_log.hpp"
 
 namespace burrow {
 
 class WriteBehindStorage final : public IStorage {
  public:
-  explicit WriteBehindStorage(std::unique_ptr<IStorage> inner);
+  // `clock` paces the failure log (the steady clock when empty).
+  explicit WriteBehindStorage(std::unique_ptr<IStorage> inner, SaveFailureLog::Clock clock = {});
   ~WriteBehindStorage() override;
 
   WriteBehindStorage(const WriteBehindStorage&) = delete;
@@ -41,13 +45,15 @@ class WriteBehindStorage final : public IStorage {
   void Flush();
 
  private:
-  struct Failure {
+  // A failed write, or the first write that worked after failures of its key.
+  struct Outcome {
     std::string key;
+    bool written = false;
     std::string error;
   };
 
   void Run();
-  void ReportFailures();
+  void ReportOutcomes();
 
   std::unique_ptr<IStorage> _inner;
   std::mutex _mutex;
@@ -55,7 +61,9 @@ class WriteBehindStorage final : public IStorage {
   std::condition_variable _idle;                             // Flush: nothing pending or being written
   std::map<std::string, std::string, std::less<>> _pending;  // newest text per key, not yet taken
   std::map<std::string, std::string, std::less<>> _writing;  // the batch the worker is writing
-  std::vector<Failure> _failures;
+  std::vector<Outcome> _outcomes;
+  std::set<std::string, std::less<>> _failingKeys;  // the worker's: keys whose newest write failed
+  SaveFailureLog _failureLog;                       // the main thread's
   bool _stop = false;
   std::thread _worker;  // last: starts once everything above exists
 };

@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/log/log_capture.hpp"
 #include "support/temp_dir.hpp"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace burrow {
 namespace {
@@ -162,6 +170,63 @@ TEST_F(PersistentDataTest, LeftoverTemporaryFilesAreNotListed) {
   EXPECT_EQ(*PersistentData::List("LevelSaves").value, (std::vector<std::string>{"quests_q_01"}));
   EXPECT_EQ(PersistentData::ReadText("LevelSaves/quests_q_01").value, "{}");
 }
+
+#if defined(__unix__) || defined(__APPLE__)
+// The id of a process that has ended (a child that exited at once).
+long EndedProcessId() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return static_cast<long>(child);
+}
+
+// What killed writes leave behind, next to files that must survive a sweep.
+TEST_F(PersistentDataTest, SweepRemovesOnlyTemporaryFilesNoWriterOwns) {
+  const fs::path folder = Data() / "LevelSaves";
+  fs::create_directories(folder / "other_scene");
+  const long ended = EndedProcessId();
+  const long self = static_cast<long>(::getpid());
+  const long alive = static_cast<long>(::getppid());
+  struct Case {
+    std::string name;
+    bool old;
+    bool removed;
+  };
+  const std::vector<Case> cases = {
+      {fmt::format(".quests_q_01.burrow-tmp-{}-0", ended), false, true},  // its writer was killed
+      {fmt::format(".Account_.burrow-tmp-{}-7", self), false, true},      // this process, not writing it
+      {fmt::format(".progress_.burrow-tmp-{}-3", alive), false, false},   // its writer may still rename it
+      {fmt::format(".progress_.burrow-tmp-{}-4", alive), true, true},     // that old, the id was reused
+      {".vault.burrow-tmp-12345678901-0", true, true},                    // no such id: age decides
+      {".vault.burrow-tmp-12345678901-1", false, false},
+      {"quests_q_01", true, false},                                 // records
+      {fmt::format("quests.burrow-tmp-{}-0", ended), true, false},  // not of the writer's naming
+      {fmt::format(".quests.burrow-tmp-{}", ended), true, false},
+      {fmt::format(".quests.burrow-tmp-{}-x", ended), true, false},
+      {".hidden", true, false},
+  };
+  const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const Case& c : cases) {
+    std::ofstream(folder / c.name) << "{\"half";
+    if (c.old) fs::last_write_time(folder / c.name, hourAgo);
+  }
+  // A folder of another scene's saves is not a temporary file, whatever its name.
+  const std::string folderName = fmt::format(".x.burrow-tmp-{}-0", ended);
+  fs::create_directories(folder / folderName);
+  std::ofstream(folder / "other_scene" / fmt::format(".a.burrow-tmp-{}-0", ended)) << "x";
+
+  const PersistentData::TemporarySweep sweep = PersistentData::RemoveStaleTemporaries("LevelSaves");
+  EXPECT_EQ(sweep.removed, 4u);
+  EXPECT_EQ(sweep.failed, 0u) << sweep.error;
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << c.name;
+  EXPECT_TRUE(fs::is_directory(folder / folderName));
+  EXPECT_EQ(RawNames(folder / "other_scene").size(), 1u);
+
+  EXPECT_EQ(PersistentData::RemoveStaleTemporaries("LevelSaves").removed, 0u);
+  EXPECT_EQ(PersistentData::RemoveStaleTemporaries("missing").removed, 0u);
+  EXPECT_EQ(PersistentData::RemoveStaleTemporaries("missing").failed, 0u);
+}
+#endif
 
 TEST_F(PersistentDataTest, ChildPathKeepsDataNamesInsideTheirFolder) {
   const fs::path folder = Data() / "LevelSaves";

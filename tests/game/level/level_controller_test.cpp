@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -224,6 +226,49 @@ TEST_F(LevelTablesTest, TheShippedTablesStartWithoutAnError) {
   ASSERT_TRUE(controller.IsLoaded());
   EXPECT_EQ(TableErrors(log), std::vector<std::string>{});
   EXPECT_EQ(log.Count(LogLevel::Warning), 0u) << log.Messages(LogLevel::Warning).front();
+}
+
+// Scene names come from level files, so a hostile one must still give a folder directly below the
+// save folder, and the level's records must land there.
+TEST(LevelControllerSaveFolderTest, HostileSceneNamesStayInsideTheSaveFolder) {
+  struct Case {
+    const char* label;
+    std::string sceneName;
+  };
+  test::TempDir dir;
+  // Three folders deep, so "../../../x" from the save folder would land at dir/x.
+  const std::filesystem::path root = dir.Path() / "home" / "data";
+  const std::filesystem::path saves = root / "LevelSaves";
+  const Case cases[] = {
+      {"absolute", (dir.Path() / "elsewhere").string()},
+      {"climbing", "../../../x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    PersistentData::SetRoot(root);
+    {
+      Engine engine(c.sceneName);
+      GameObject& go = engine.scene().CreateGameObject("Level");
+      go.SetActive(false);
+      auto& controller = go.AddComponent<LevelController>();
+      controller._useUniqueSaveFile = true;
+      const std::filesystem::path folder = controller.GetUniqueSavePath();
+      EXPECT_EQ(folder.parent_path(), saves);
+      go.SetActive(true);
+      ASSERT_TRUE(controller.IsLoaded());
+      engine.Quit();
+      EXPECT_TRUE(std::filesystem::is_regular_file(folder / "Account_"));
+      EXPECT_TRUE(std::filesystem::is_regular_file(folder / "player_resources"));
+    }
+    PersistentData::SetRoot({});
+    // Nothing but the data folder was made: no "elsewhere", no "x" above it.
+    std::vector<std::string> top;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+      top.push_back(entry.path().filename().string());
+    std::sort(top.begin(), top.end());
+    EXPECT_EQ(top, (std::vector<std::string>{"home"}));
+    std::filesystem::remove_all(root);
+  }
 }
 
 }  // namespace

@@ -60,14 +60,21 @@ TEST(SaveRecordCodecTest, ReadsPresentMembersKeepsDefaultsAndIgnoresUnknownOnes)
 }
 
 TEST(SaveRecordCodecTest, WrongTypesAndBrokenTextsAreUnreadable) {
+  using namespace std::string_literals;
   struct Case {
-    const char* text;
+    std::string text;
     const char* error;
   };
   const Case cases[] = {
       {"", "the text is not valid JSON"},
       {R"({"id":"q_01")", "the text is not valid JSON"},
       {R"({"id":"q_01"} trailing)", "the text is not valid JSON"},
+      // A NUL once ended the text for the parser, so whatever followed it was never looked at.
+      {"{\"id\":\"a\"}\0garbage"s, "the text has bytes after its JSON value"},
+      {"{\"id\":\"a\"}\0"s, "the text has bytes after its JSON value"},
+      {"{\"id\":\"a\"} \0\0\0"s, "the text has bytes after its JSON value"},
+      {"{\"id\":\"a\0b\"}"s, "the text is not valid JSON"},
+      {"\0{\"id\":\"a\"}"s, "the text is not valid JSON"},
       {R"([{"id":"q_01"}])", "the record is not a JSON object"},
       {"42", "the record is not a JSON object"},
       {R"({"id":5})", "member \"id\" is not a string"},
@@ -83,6 +90,10 @@ TEST(SaveRecordCodecTest, WrongTypesAndBrokenTextsAreUnreadable) {
     EXPECT_FALSE(SaveRecordCodec::Decode<QuestSaveData>(c.text, error).has_value()) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
+  // The array form reads through the same parser.
+  std::string arrayError;
+  EXPECT_FALSE(SaveRecordCodec::DecodeArray<InventoryEntrySaveData>("{\"items\":[]}\0junk"s, arrayError));
+  EXPECT_EQ(arrayError, "the text has bytes after its JSON value");
   std::string error;
   EXPECT_FALSE(SaveRecordCodec::Decode<SpawnerSaveData>(R"({"drops":[{"type":"A"},{"amount":"x"}]})", error));
   EXPECT_EQ(error, "member \"drops[1].amount\" is not an integer of the member's range");

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include "engine/log/log_capture.hpp"
 #include "engine/storage/persistent_data.hpp"
 #include "engine/storage/preferences.hpp"
@@ -68,8 +71,6 @@ TEST_F(SaveSystemTest, RecordsRoundTripThroughFilesNamedAfterTheirKeys) {
 
   EXPECT_FALSE(saves.Deserialize<QuestSaveData>("quests", "never").has_value());
   EXPECT_FALSE(saves.Deserialize<InventoryEntrySaveData>("vault_resources").has_value());
-  WriteFile(SaveFolder() / "quests_empty", "");
-  EXPECT_FALSE(saves.Deserialize<QuestSaveData>("quests", "empty").has_value());
   EXPECT_EQ(log.Entries().size(), 0u);
 }
 
@@ -147,17 +148,62 @@ TEST_F(SaveSystemTest, UnreadableRecordIsKeptAsideAndNotOverwritten) {
   EXPECT_TRUE(std::filesystem::exists(SaveFolder() / "player_items.corrupt"));
 }
 
+TEST_F(SaveSystemTest, RecordWithBytesAfterItsJsonIsUnreadableAndKeptAside) {
+  using namespace std::string_literals;
+  SaveSystem saves = MakeSystem();
+  std::filesystem::create_directories(SaveFolder());
+  const std::string damaged = "{\"id\":\"a\"}\0garbage"s;
+  WriteFile(SaveFolder() / "Account_", damaged);
+  EXPECT_FALSE(saves.Deserialize<QuestSaveData>("Account", "").has_value());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "the saved record Account_ is unreadable"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "bytes after its JSON value"));
+  EXPECT_EQ(ReadFile(SaveFolder() / "Account_.corrupt"), damaged);
+
+  saves.Serialize("Account", "", QuestSaveData{"b", 0, false, 0.0f});
+  EXPECT_EQ(saves.Deserialize<QuestSaveData>("Account", "")->id, "b");
+  EXPECT_EQ(ReadFile(SaveFolder() / "Account_.corrupt"), damaged);
+}
+
+// An empty record is no saved state, but something cut it short: it is named in the log and kept,
+// so the fresh record written next (a new account id) does not hide what happened.
+TEST_F(SaveSystemTest, EmptyRecordIsNoSavedStateWithAWarningAndKeptAside) {
+  SaveSystem saves = MakeSystem();
+  std::filesystem::create_directories(SaveFolder());
+  WriteFile(SaveFolder() / "Account_", "");
+  WriteFile(SaveFolder() / "player_items", "");
+  EXPECT_FALSE(saves.Deserialize<QuestSaveData>("Account", "").has_value());
+  EXPECT_FALSE(saves.Deserialize<InventoryEntrySaveData>("player_items").has_value());
+  const std::vector<std::string> warnings = log.Messages(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("Account_"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("player_items"), std::string::npos) << warnings[1];
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  EXPECT_TRUE(std::filesystem::is_regular_file(SaveFolder() / "Account_.corrupt"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(SaveFolder() / "player_items.corrupt"));
+
+  saves.Serialize("Account", "", QuestSaveData{"fresh", 0, false, 0.0f});
+  EXPECT_EQ(saves.Deserialize<QuestSaveData>("Account", "")->id, "fresh");
+  EXPECT_EQ(ReadFile(SaveFolder() / "Account_.corrupt"), "");
+
+  // Emptied again on a later start: the empty copy already kept is enough.
+  WriteFile(SaveFolder() / "Account_", "");
+  EXPECT_FALSE(saves.Deserialize<QuestSaveData>("Account", "").has_value());
+  EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "Account_.corrupt.2"));
+}
+
 TEST_F(SaveSystemTest, FailedWriteIsLoggedAndTheNextSaveOfTheKeyWritesAgain) {
   SaveSystem saves = MakeSystem();
   // A folder where the record's file should be makes the write fail, as a full disk would.
   std::filesystem::create_directories(SaveFolder() / "gates_north" / "blocker");
-  saves.Serialize("gates", "north", InventoryEntrySaveData{"open", 1});
+  for (int i = 0; i < 50; ++i) saves.Serialize("gates", "north", InventoryEntrySaveData{"open", 1});
   EXPECT_TRUE(log.Contains(LogLevel::Error, "SaveSystem: could not save gates_north"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);  // not one line per save
   EXPECT_TRUE(std::filesystem::is_directory(SaveFolder() / "gates_north"));
 
   std::filesystem::remove_all(SaveFolder() / "gates_north");
   saves.Serialize("gates", "north", InventoryEntrySaveData{"open", 2});
   EXPECT_EQ(saves.Deserialize<InventoryEntrySaveData>("gates", "north"), (InventoryEntrySaveData{"open", 2}));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "SaveSystem: gates_north is saved again after 50 failed writes."));
 }
 
 TEST_F(SaveSystemTest, RecordThatCannotBeReadAtAllIsNeverOverwritten) {
@@ -199,6 +245,33 @@ TEST(FileStorageTest, KeysNeverLeaveTheSaveFolder) {
   EXPECT_TRUE(storage.DeleteAll());
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "a" / "b"));
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "a"));
+}
+
+TEST(FileStorageTest, OpeningTheSaveFolderRemovesTemporaryFilesOfWritesThatWereCutShort) {
+  test::TempDir dir;
+  const std::filesystem::path folder = dir.Path() / "LevelSaves";
+  std::filesystem::create_directories(folder);
+  WriteFile(folder / "Account_", R"({"id":"a"})");
+  // Left by a write of this process that can no longer be going on: the storage is not open yet.
+  const long self = static_cast<long>(::getpid());
+  for (int n = 0; n < 3; ++n) WriteFile(folder / fmt::format(".Account_.burrow-tmp-{}-{}", self, n), "{\"id");
+  LogCapture log;
+  {
+    FileStorage storage(folder);
+    EXPECT_EQ(storage.LoadFile("Account_").value, R"({"id":"a"})");
+  }
+  EXPECT_EQ(log.Messages(LogLevel::Info),
+            (std::vector<std::string>{"FileStorage: removed 3 temporary files left by interrupted saves in " +
+                                      folder.string()}));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, (std::vector<std::string>{"Account_"}));
+
+  // Nothing to remove: nothing said.
+  log.Clear();
+  FileStorage again(folder);
+  EXPECT_EQ(log.Entries().size(), 0u);
 }
 
 TEST(FileStorageTest, SavePathsLieBelowThePersistentDataFolder) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +109,39 @@ TEST(WriteBehindStorageTest, AFailedWriteIsLoggedWithItsKeyAndTheNextSaveWritesA
   storage.SaveFile("gates_north", "closed");
   storage.Flush();
   EXPECT_EQ(ReadFile(dir.Path() / "gates_north"), "closed");
+}
+
+TEST(WriteBehindStorageTest, AFullDiskDoesNotFloodTheLogAndTheRecordIsWrittenOnceItHasRoom) {
+  test::TempDir dir;
+  LogCapture log;
+  std::chrono::steady_clock::time_point now{};
+  WriteBehindStorage storage(std::make_unique<FileStorage>(dir.Path()), [&now] { return now; });
+  // A folder where the record's file should be makes every write fail, as a full disk would.
+  std::filesystem::create_directories(dir.Path() / "vault_resources" / "blocker");
+  for (int i = 0; i < 100; ++i) {
+    storage.SaveFile("vault_resources", std::to_string(i));
+    storage.Flush();
+    now += std::chrono::milliseconds(10);
+  }
+  ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "SaveSystem: could not save vault_resources"));
+
+  now += std::chrono::seconds(10);
+  storage.SaveFile("vault_resources", "100");
+  storage.Flush();
+  ASSERT_EQ(log.Count(LogLevel::Error), 2u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "(99 failures since the last message)"));
+
+  std::filesystem::remove_all(dir.Path() / "vault_resources");
+  storage.SaveFile("vault_resources", "101");
+  storage.Flush();
+  EXPECT_EQ(ReadFile(dir.Path() / "vault_resources"), "101");
+  EXPECT_EQ(
+      log.Messages(LogLevel::Info),
+      (std::vector<std::string>{"SaveSystem: vault_resources is saved again after 101 failed writes."}));
+  storage.SaveFile("vault_resources", "102");
+  storage.Flush();
+  EXPECT_EQ(log.Entries().size(), 3u);
 }
 
 TEST(WriteBehindStorageTest, DeleteAllDropsWhatIsPendingAndDeletesWhatIsStored) {
