@@ -5,7 +5,6 @@
 #include "engine/publisher/publisher_sdk.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
-#include "engine/storage/persistent_data.hpp"
 #include "game/account/account_system.hpp"
 #include "game/config/config_check.hpp"
 #include "game/config/config_loader.hpp"
