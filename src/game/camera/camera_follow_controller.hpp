@@ -18,24 +18,12 @@
 #include "engine/tween/tween.hpp"
 #include "game/camera/i_camera_follow_target.hpp"
 #include "game/camera/navigate_to_event.hpp"
+#include "game/camera/viewport_rect.hpp"
 #include "game/entities/base_game_entity_controller.hpp"
 
 namespace burrow {
 
 class NavigationSystem;
-
-// A rectangle in normalised screen coordinates (0..1 from the bottom-left corner).
-struct ViewportRect {
-  float x = 0.0f;
-  float y = 0.0f;
-  float width = 0.0f;
-  float height = 0.0f;
-
-  // Left and bottom edges inside, right and top edges outside.
-  bool Contains(glm::vec2 point) const {
-    return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
-  }
-};
 
 class CameraFollowController final : public BaseGameEntityController {
  public:
@@ -69,8 +57,6 @@ class CameraFollowController final : public BaseGameEntityController {
   // Where the camera looks now, and where on the screen that point sits.
   const glm::vec3& LookAtPoint() const { return _lookAtPoint; }
   glm::vec2 ScreenPosition() const { return _screenPosition; }
-  // Whether the camera is away from the player (travelling, showing, or coming back).
-  bool IsNavigationRoutineRunning() const { return _phase != Phase::Idle; }
 
  protected:
   void OnStart() override;
