@@ -36,7 +36,7 @@ class NavigationLevelController final : public BaseLevelController {
   void InternalPostContextLoad(Stopwatch&, Context&) override {}
 };
 
-// The player manager's part: a point the camera follows.
+// Stands in for the player manager: a point the camera follows.
 class FollowedPoint final : public Behaviour, public ICameraFollowTarget {
  public:
   glm::vec3 point{0.0f};
