@@ -7,6 +7,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/account/account_system.hpp"
 #include "game/config/config_check.hpp"
+#include "game/camera/navigation_system.hpp"
 #include "game/config/config_loader.hpp"
 #include "game/economy/attribute_system.hpp"
 #include "game/economy/economy_config_checks.hpp"
@@ -92,6 +93,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   }
   // 5
   context->Add(std::make_unique<AccountSystem>());
+  // 7
+  context->Add(std::make_unique<NavigationSystem>());
   // 8 to 12
   context->Add(std::make_unique<ResourcesSystem>(std::move(*resources)))
       .Add(std::make_unique<ProgressSystem>(std::move(*progress)))
