@@ -91,7 +91,8 @@ void HeroesSystem::OnClean() {
 
 float HeroesSystem::AttackDamage() const {
   const bool mounted = _playerManager != nullptr && _playerManager->IsMounted();
-  return mounted ? _wormModel->AttackDamage() : _heroModel->AttackDamage();
+  const burrow::HeroModel* actor = mounted ? _wormModel.get() : _heroModel.get();
+  return actor != nullptr ? actor->AttackDamage() : 0.0f;
 }
 
 bool HeroesSystem::IsPlayer(const GameObject* object) const {
