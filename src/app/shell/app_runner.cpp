@@ -24,6 +24,7 @@
 #include "engine/storage/persistent_data.hpp"
 #include "game/config/config_check.hpp"
 #include "game/economy/economy_config_checks.hpp"
+#include "game/heroes/heroes_config_checks.hpp"
 
 namespace burrow {
 namespace {
@@ -50,6 +51,7 @@ int RunCheck(const AppOptions& options, std::ostream& out) {
   Debug::SetConsoleEnabled(false);
   ConfigCheckRegistry registry;
   AddEconomyConfigChecks(registry);
+  AddHeroesConfigChecks(registry);
   const ConfigCheckResult result = RunConfigCheck(registry, folder);
   Debug::SetConsoleEnabled(true);
   return PrintConfigCheck(result, out);
