@@ -31,7 +31,10 @@ class BrokenHeroesTableTest : public ::testing::Test {
     std::ofstream(dir.Path() / "heroes.csv", std::ios::binary) << text;
     ConfigCheckRegistry registry;
     AddHeroesConfigChecks(registry);
-    result = RunConfigCheck(registry, dir.Path());
+    // These tables leave columns out on purpose; the reader's notes on them are its own tests'.
+    ConfigCheckOptions options;
+    options.hints = false;
+    result = RunConfigCheck(registry, dir.Path(), options);
     return Printed(result);
   }
   std::string At(const std::string& where) const { return (dir.Path() / "heroes.csv").string() + where; }
