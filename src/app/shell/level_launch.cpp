@@ -1,6 +1,7 @@
 #include "app/shell/level_launch.hpp"
 
 #include <system_error>
+#include <vector>
 
 #include "app/shell/level_selection.hpp"
 #include "content/level/default_level.hpp"
@@ -13,9 +14,15 @@ namespace {
 // The prefab the game's levels start from (registered by the content layer's level prefabs).
 constexpr std::string_view kLevelControllerPrefab = "Level/LevelController";
 
+// Walks the tree with its own stack: how deep a level's children go is the file's business.
 bool NamesPrefab(const std::vector<LevelObject>& objects, std::string_view prefab) {
-  for (const LevelObject& object : objects) {
-    if (object.prefab == prefab || NamesPrefab(object.children, prefab)) return true;
+  std::vector<const LevelObject*> pending;
+  for (const LevelObject& object : objects) pending.push_back(&object);
+  while (!pending.empty()) {
+    const LevelObject* object = pending.back();
+    pending.pop_back();
+    if (object->prefab == prefab) return true;
+    for (const LevelObject& child : object->children) pending.push_back(&child);
   }
   return false;
 }

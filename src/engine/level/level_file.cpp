@@ -1,26 +1,27 @@
 #include "engine/level/level_file.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include <fmt/format.h>
+
+#include "engine/level/json_document_reader.hpp"
 
 namespace burrow {
 namespace {
 
 using nlohmann::json;
 
-// Line and column (both from 1) of a byte offset, for syntax errors.
-std::pair<size_t, size_t> LineAndColumn(std::string_view text, size_t offset) {
-  size_t line = 1;
-  size_t column = 1;
-  for (size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
+// The float a JSON number stands for, when a float can hold it: a finite double beyond the float
+// range would turn into infinity (or undefined behaviour) on the way.
+std::optional<float> AsFloat(const json& node) {
+  if (!node.is_number()) return std::nullopt;
+  const double value = node.get<double>();
+  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(value);
 }
+
+constexpr std::string_view kOutOfRange = "number out of range for a float";
 
 class Reader {
  public:
@@ -54,7 +55,12 @@ class Reader {
       Problem(what, field, "expected a number");
       return false;
     }
-    out = it->get<float>();
+    const std::optional<float> number = AsFloat(*it);
+    if (!number) {
+      Problem(what, field, kOutOfRange);
+      return false;
+    }
+    out = *number;
     return true;
   }
 
@@ -66,7 +72,14 @@ class Reader {
       Problem(what, field, "expected a list of 3 numbers");
       return false;
     }
-    out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+    const std::optional<float> x = AsFloat((*it)[0]);
+    const std::optional<float> y = AsFloat((*it)[1]);
+    const std::optional<float> z = AsFloat((*it)[2]);
+    if (!x || !y || !z) {
+      Problem(what, field, kOutOfRange);
+      return false;
+    }
+    out = {*x, *y, *z};
     return true;
   }
 
@@ -105,7 +118,13 @@ class Reader {
         Problem(what, "outline", "expected [x, z] points");
         return std::nullopt;
       }
-      surface.outline.emplace_back(point[0].get<float>(), point[1].get<float>());
+      const std::optional<float> x = AsFloat(point[0]);
+      const std::optional<float> z = AsFloat(point[1]);
+      if (!x || !z) {
+        Problem(what, "outline", kOutOfRange);
+        return std::nullopt;
+      }
+      surface.outline.emplace_back(*x, *z);
     }
     return surface;
   }
@@ -134,7 +153,8 @@ class Reader {
     return wall;
   }
 
-  std::optional<LevelObject> Object(const json& node, std::string_view where) {
+  // `depth` counts levels of children: 0 for a top-level object.
+  std::optional<LevelObject> Object(const json& node, std::string_view where, int depth) {
     LevelObject object;
     std::string what = fmt::format("object {0}", where);
     if (!node.is_object()) {
@@ -167,8 +187,13 @@ class Reader {
         Problem(what, "children", "expected a list");
         return std::nullopt;
       }
+      if (!it->empty() && depth >= LevelFileReader::kMaxChildDepth) {
+        Problem(what, "children",
+                fmt::format("nested more than {0} levels deep", LevelFileReader::kMaxChildDepth));
+        return std::nullopt;
+      }
       for (size_t i = 0; i < it->size(); ++i) {
-        if (auto child = Object((*it)[i], fmt::format("{0} of '{1}'", i, object.name))) {
+        if (auto child = Object((*it)[i], fmt::format("{0} of '{1}'", i, object.name), depth + 1)) {
           object.children.push_back(std::move(*child));
         }
       }
@@ -194,15 +219,9 @@ std::optional<int> LevelFileReader::AreaFromName(std::string_view name) {
 
 std::optional<LevelFile> LevelFileReader::Parse(std::string_view fileName, std::string_view text,
                                                 std::vector<std::string>& problems) {
-  json root;
-  try {
-    root = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& error) {
-    // byte is one past the offending character.
-    const auto [line, column] = LineAndColumn(text, error.byte > 0 ? error.byte - 1 : 0);
-    problems.push_back(fmt::format("{0}:{1}:{2}: syntax error: {3}", fileName, line, column, error.what()));
-    return std::nullopt;
-  }
+  const std::optional<json> document = JsonDocumentReader::Parse(fileName, text, kMaxJsonDepth, problems);
+  if (!document) return std::nullopt;
+  const json& root = *document;
   Reader reader(fileName, problems);
   if (!root.is_object()) {
     problems.push_back(fmt::format("{0}: a level is a JSON object", fileName));
@@ -231,7 +250,7 @@ std::optional<LevelFile> LevelFileReader::Parse(std::string_view fileName, std::
   }
   if (const json* objects = list("objects")) {
     for (size_t i = 0; i < objects->size(); ++i) {
-      if (auto o = reader.Object((*objects)[i], std::to_string(i))) level.objects.push_back(std::move(*o));
+      if (auto o = reader.Object((*objects)[i], std::to_string(i), 0)) level.objects.push_back(std::move(*o));
     }
   }
   return level;

@@ -10,6 +10,7 @@
 //                 "rotation": [0,90,0], "scale": [1,1,1], "active": true,
 //                 "components": {"LevelController": {"_logSaves": true}}, "children": []}]}
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,8 +55,16 @@ struct LevelFile {
 
 class LevelFileReader {
  public:
-  // Parses a level. A syntax error names the file, line and column and gives nothing. A surface,
-  // wall or object with a missing or wrongly typed field is reported (file, object, field) and
+  // Levels of children below a top-level object; an object whose children would go deeper is
+  // reported and left out with them.
+  static constexpr int kMaxChildDepth = 64;
+  // Lists and objects inside one another anywhere in the file: room for the deepest children with
+  // their scene values, far below what would exhaust the stack of any walker.
+  static constexpr size_t kMaxJsonDepth = 256;
+
+  // Parses a level. A syntax error, a number past what a double holds or nesting past kMaxJsonDepth
+  // names the file, line and column and gives nothing. A surface, wall or object with a missing or
+  // wrongly typed field, or a number a float cannot hold, is reported (file, object, field) and
   // skipped; the rest is kept. Problems are appended to `problems`.
   static std::optional<LevelFile> Parse(std::string_view fileName, std::string_view text,
                                         std::vector<std::string>& problems);

@@ -1,6 +1,8 @@
 #include "engine/level/level_loader.hpp"
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -19,7 +21,57 @@ class Loading {
         _result(result),
         _values([this](const std::string& path) { return Resolve(path); }) {}
 
-  GameObject* Make(const LevelObject& entry, Transform* parent, const std::string& parentPath) {
+  // Makes `root` and everything below it, depth first in file order. The walk keeps its own stack:
+  // children come from outside input, and how deep they go is no business of the call stack. Past
+  // LevelFileReader::kMaxChildDepth (only a level built in code gets there) children are reported and
+  // left out, as the scene's own walks over a hierarchy recurse.
+  GameObject* MakeTree(const LevelObject& root) {
+    struct Pending {
+      const LevelObject* entry;
+      GameObject* object;
+      std::string path;
+      size_t nextChild = 0;
+    };
+    std::string rootPath;
+    GameObject* made = Make(root, nullptr, "", rootPath);
+    if (made == nullptr) return nullptr;
+    std::vector<Pending> stack;
+    stack.push_back(Pending{&root, made, std::move(rootPath)});
+    while (!stack.empty()) {
+      Pending& top = stack.back();
+      const std::vector<LevelObject>& children = top.entry->children;
+      if (top.nextChild == 0 && !children.empty() &&
+          stack.size() > static_cast<size_t>(LevelFileReader::kMaxChildDepth)) {
+        Problem(top.entry->name, "children",
+                fmt::format("nested more than {0} levels deep", LevelFileReader::kMaxChildDepth));
+        top.nextChild = children.size();
+      }
+      if (top.nextChild < children.size()) {
+        const LevelObject& child = children[top.nextChild++];
+        std::string path;
+        if (GameObject* object = Make(child, &top.object->transform(), top.path, path)) {
+          stack.push_back(Pending{&child, object, std::move(path)});  // `top` is stale from here
+        }
+        continue;
+      }
+      // Deactivated once its children exist, so they are made under an active parent.
+      if (!top.entry->active) top.object->SetActive(false);
+      stack.pop_back();
+    }
+    return made;
+  }
+
+  void ResolveReferences() {
+    for (auto& step : _values.Deferred()) {
+      if (std::string error = step(); !error.empty()) _result.problems.push_back(error);
+    }
+    _values.Deferred().clear();
+  }
+
+ private:
+  // One object without its children; `path` receives its path in the level.
+  GameObject* Make(const LevelObject& entry, Transform* parent, const std::string& parentPath,
+                   std::string& path) {
     GameObject* object = nullptr;
     if (entry.prefab.empty()) {
       object = &_engine.scene().CreateGameObject(entry.name, parent);
@@ -43,22 +95,12 @@ class Loading {
       _engine.scene().DestroyImmediate(*object);
       return nullptr;
     }
-    const std::string path = parentPath.empty() ? entry.name : parentPath + "/" + entry.name;
+    path = parentPath.empty() ? entry.name : parentPath + "/" + entry.name;
     _byPath.emplace(path, object);
     _byName.emplace(entry.name, object);
-    for (const LevelObject& child : entry.children) Make(child, &transform, path);
-    if (!entry.active) object->SetActive(false);
     return object;
   }
 
-  void ResolveReferences() {
-    for (auto& step : _values.Deferred()) {
-      if (std::string error = step(); !error.empty()) _result.problems.push_back(error);
-    }
-    _values.Deferred().clear();
-  }
-
- private:
   bool ApplyComponents(const LevelObject& entry, GameObject& object) {
     bool ok = true;
     for (const auto& [typeName, values] : entry.components.items()) {
@@ -135,7 +177,7 @@ LevelLoadResult LevelLoader::Load(Engine& engine, const LevelFile& level, std::s
   {
     Loading loading(engine, fileName, result);
     for (const LevelObject& entry : level.objects) {
-      if (GameObject* made = loading.Make(entry, nullptr, "")) result.roots.emplace_back(made);
+      if (GameObject* made = loading.MakeTree(entry)) result.roots.emplace_back(made);
     }
     loading.ResolveReferences();
   }

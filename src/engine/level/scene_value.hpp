@@ -4,11 +4,13 @@
 // references to other scene objects, named by their path in the level ("Base/Vault"), resolved once
 // every object of the level exists.
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -49,6 +51,12 @@ struct IsVector<std::vector<U>> : std::true_type {
   using Element = U;
 };
 
+// Whether a double read from a level file fits `T` (finite, within its range).
+template <typename T>
+bool InRange(double number) {
+  return std::isfinite(number) && std::fabs(number) <= static_cast<double>(std::numeric_limits<T>::max());
+}
+
 // Reads `value` into `out`; returns an error text (empty on success). `out` is untouched on error.
 template <typename T>
 std::string Read(const nlohmann::json& value, T& out, SceneValueContext& context) {
@@ -57,16 +65,24 @@ std::string Read(const nlohmann::json& value, T& out, SceneValueContext& context
     out = value.get<bool>();
   } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
     if (!value.is_number_integer()) return "expected an integer";
-    const auto number = value.get<int64_t>();
-    using Limits = std::conditional_t<std::is_enum_v<T>, int32_t, T>;
-    if (number < static_cast<int64_t>(std::numeric_limits<Limits>::min()) ||
-        number > static_cast<int64_t>(std::numeric_limits<Limits>::max())) {
-      return "integer out of range";
+    using Limits = std::numeric_limits<std::conditional_t<std::is_enum_v<T>, int32_t, T>>;
+    // Compared in their own signedness: a large unsigned number read as int64 would wrap around.
+    if (value.is_number_unsigned()) {
+      const auto number = value.get<uint64_t>();
+      if (std::cmp_greater(number, Limits::max())) return "integer out of range";
+      out = static_cast<T>(number);
+    } else {
+      const auto number = value.get<int64_t>();
+      if (std::cmp_less(number, Limits::min()) || std::cmp_greater(number, Limits::max())) {
+        return "integer out of range";
+      }
+      out = static_cast<T>(number);
     }
-    out = static_cast<T>(number);
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!value.is_number()) return "expected a number";
-    out = static_cast<T>(value.get<double>());
+    const double number = value.get<double>();
+    if (!InRange<T>(number)) return "number out of range";
+    out = static_cast<T>(number);
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!value.is_string()) return "expected a text";
     out = value.get<std::string>();
@@ -77,9 +93,11 @@ std::string Read(const nlohmann::json& value, T& out, SceneValueContext& context
       return "expected a list of " + std::to_string(n) + " numbers";
     T read{};
     for (int i = 0; i < n; ++i) {
-      if (!value[static_cast<size_t>(i)].is_number())
-        return "expected a list of " + std::to_string(n) + " numbers";
-      read[i] = value[static_cast<size_t>(i)].template get<float>();
+      const nlohmann::json& item = value[static_cast<size_t>(i)];
+      if (!item.is_number()) return "expected a list of " + std::to_string(n) + " numbers";
+      const double number = item.template get<double>();
+      if (!InRange<float>(number)) return "number out of range";
+      read[i] = static_cast<float>(number);
     }
     out = read;
   } else if constexpr (IsRef<T>::value) {

@@ -106,6 +106,39 @@ TEST_F(LevelLoaderTest, BadObjectsAreReportedWithObjectAndFieldAndTheRestLoads) 
   EXPECT_EQ(engine.scene().objectCount(), 2u);
 }
 
+// A value the field cannot hold is refused, never wrapped, rounded to infinity or left to undefined
+// behaviour: an unsigned 2^64 - 1 read as a signed number used to become -1.
+TEST_F(LevelLoaderTest, NumbersTheFieldCannotHoldAreRefusedByObjectAndField) {
+  struct Case {
+    const char* values;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {R"("count": 18446744073709551615)", "field 'Gadget.count': integer out of range"},
+      {R"("count": 2147483648)", "field 'Gadget.count': integer out of range"},
+      {R"("count": -2147483649)", "field 'Gadget.count': integer out of range"},
+      {R"("levels": [1, 9223372036854775808])", "field 'Gadget.levels': item 1: integer out of range"},
+      {R"("speed": 1e39)", "field 'Gadget.speed': number out of range"},
+      {R"("speed": -3.5e38)", "field 'Gadget.speed': number out of range"},
+      {R"("offset": [0, 1e39, 0])", "field 'Gadget.offset': number out of range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.values);
+    const auto result = Load(std::string(R"({"objects": [{"name": "g", "prefab": "Props/Gadget",
+        "components": {"Gadget": {)") +
+                             c.values + "}}}]}");
+    EXPECT_EQ(result.problems, std::vector<std::string>{std::string("test.json: object 'g', ") + c.problem});
+    EXPECT_TRUE(result.roots.empty());
+  }
+  const auto edges = Load(R"({"objects": [{"name": "g", "prefab": "Props/Gadget", "components": {"Gadget":
+      {"count": -2147483648, "speed": 3.4e38, "levels": [2147483647]}}}]})");
+  EXPECT_TRUE(edges.problems.empty()) << edges.problems.front();
+  ASSERT_EQ(edges.roots.size(), 1u);
+  const auto* gadget = edges.roots[0]->GetComponent<Gadget>();
+  EXPECT_EQ(gadget->count, -2147483647 - 1);
+  EXPECT_EQ(gadget->levels, std::vector<int>{2147483647});
+}
+
 TEST(LevelFileReaderTest, SyntaxErrorNamesFileLineAndColumnAndLoadsNothing) {
   std::vector<std::string> problems;
   auto level =
