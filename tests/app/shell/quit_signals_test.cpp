@@ -14,7 +14,9 @@ namespace {
 // Each case runs in a child (death tests fork), so the handlers never touch the test runner.
 class QuitSignalsTest : public ::testing::TestWithParam<int> {};
 
-// The first signal is a request the frame loop answers; the process lives on to quit cleanly.
+// The first signal is a request the frame loop answers; the process lives on to quit cleanly. The
+// same signal echoed at once (a process group signalled after the program) is that request again;
+// one that comes later is a second request and ends the process at once.
 TEST_P(QuitSignalsTest, FirstSignalAsksSecondEndsAtOnce) {
   const int signal = GetParam();
   EXPECT_EXIT(
@@ -24,9 +26,24 @@ TEST_P(QuitSignalsTest, FirstSignalAsksSecondEndsAtOnce) {
         raise(signal);
         if (!QuitSignals::Requested() || QuitSignals::Signal() != signal) _exit(11);
         raise(signal);
-        _exit(12);  // the second signal should not come back here
+        if (!QuitSignals::Requested()) _exit(12);
+        usleep((QuitSignals::kRepeatWindowMs + 50) * 1000);
+        raise(signal);
+        _exit(13);  // the second request should not come back here
       },
       ::testing::ExitedWithCode(128 + signal), "");
+}
+
+// A different signal is a different request, however soon it comes.
+TEST(QuitSignalsRequestTest, OtherSignalEndsAtOnce) {
+  EXPECT_EXIT(
+      {
+        QuitSignals::Install();
+        raise(SIGTERM);
+        raise(SIGINT);
+        _exit(1);
+      },
+      ::testing::ExitedWithCode(128 + SIGINT), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalsTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
@@ -41,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalsTest, ::testing::Values(SIGTERM, SI
                            }
                          });
 
-TEST(QuitSignalsNameTest, NamesTheSignalThatAsked) {
+TEST(QuitSignalsRequestTest, NamesTheSignalThatAsked) {
   EXPECT_EXIT(
       {
         QuitSignals::Install();
@@ -52,7 +69,7 @@ TEST(QuitSignalsNameTest, NamesTheSignalThatAsked) {
 }
 
 // `nohup burrow` ignores hang-ups on purpose; the game keeps playing through one.
-TEST(QuitSignalsNameTest, IgnoredSignalStaysIgnored) {
+TEST(QuitSignalsRequestTest, IgnoredSignalStaysIgnored) {
   EXPECT_EXIT(
       {
         std::signal(SIGHUP, SIG_IGN);
