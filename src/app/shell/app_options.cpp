@@ -2,9 +2,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <ostream>
 #include <system_error>
+
+#include <fmt/format.h>
 
 namespace burrow {
 namespace {
@@ -14,14 +19,46 @@ constexpr int kMaxFrames = 100'000'000;
 // CLI11 writes through these members; the optionals are filled only for options given.
 struct RawOptions {
   bool headless = false;
-  int frames = 0;
+  std::string frames;
   std::string seed;
   std::string dataDir;
   std::string level;
   std::string screenshot;
   bool fps = false;
   std::string checkFolder;
+  std::string assets;
+  std::string config;
 };
+
+// A whole number without sign or trailing text; the library's own reader wraps negatives and says
+// only "could not convert" for a word.
+std::optional<uint64_t> ReadWholeNumber(const std::string& value) {
+  uint64_t parsed = 0;
+  const char* end = value.data() + value.size();
+  const auto [at, error] = std::from_chars(value.data(), end, parsed);
+  if (value.empty() || error != std::errc() || at != end) return std::nullopt;
+  return parsed;
+}
+
+std::string CheckFrames(const std::string& value) {
+  const std::string range = fmt::format("give a number of frames from 0 to {}", kMaxFrames);
+  if (value.size() > 1 && value[0] == '-' && ReadWholeNumber(value.substr(1))) {
+    return fmt::format("'{}' is below 0: {}", value, range);
+  }
+  const std::optional<uint64_t> frames = ReadWholeNumber(value);
+  if (!frames) return fmt::format("'{}' is not a number: {}", value, range);
+  if (*frames > static_cast<uint64_t>(kMaxFrames)) return fmt::format("'{}' is too many: {}", value, range);
+  return {};
+}
+
+// Screenshots are written as PNG only; a .jpg name would get PNG bytes a viewer then misreads.
+std::string CheckScreenshotName(const std::string& value) {
+  std::string extension = std::filesystem::path(value).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == ".png") return {};
+  return fmt::format("'{}' is not a .png file name: screenshots are written as PNG only", value);
+}
 
 }  // namespace
 
@@ -40,27 +77,30 @@ AppOptionsParse AppOptionsParser::Parse(const std::vector<std::string>& args, st
                "Run without a window (chosen by itself when no display or OpenGL 3.3 is available)");
   auto* frames = app.add_option("--frames", raw.frames,
                                 "Stop after N frames (headless default: 600; a window plays until closed)")
-                     ->check(CLI::Range(0, kMaxFrames));
+                     ->type_name("INT")
+                     ->check(CheckFrames);
   auto* seed = app.add_option("--seed", raw.seed, "Seed of every random draw (default: a fresh one)")
                    ->type_name("UINT")
                    ->check([](const std::string& value) {
-                     // Read here: the library's number reader wraps "-5" and overflows round to a seed.
-                     uint64_t parsed = 0;
-                     const char* end = value.data() + value.size();
-                     const auto [at, error] = std::from_chars(value.data(), end, parsed);
-                     const bool whole = !value.empty() && error == std::errc() && at == end;
-                     return whole ? std::string() : std::string("must be a whole number from 0 to 2^64-1");
+                     return ReadWholeNumber(value) ? std::string()
+                                                   : std::string("must be a whole number from 0 to 2^64-1");
                    });
   auto* dataDir = app.add_option("--data-dir", raw.dataDir, "Folder for saves, preferences and analytics");
   auto* level = app.add_option("--level", raw.level, "Level file, or the name of a level in assets/levels");
   auto* screenshot =
       app.add_option("--screenshot", raw.screenshot, "Write the last frame as a PNG (needs a window)");
   app.add_flag("--fps", raw.fps, "Print frame-time statistics at exit (simulation and rendering)");
+  auto* assets = app.add_option("--assets", raw.assets,
+                                "Assets folder to play from (default: the one beside the program, else the "
+                                "one it was built from)");
+  auto* config = app.add_option("--config", raw.config,
+                                "Folder the configuration tables are read from instead of assets/config");
+  screenshot->check(CheckScreenshotName);
 
   CLI::App* check = app.add_subcommand("check", "Check the configuration tables and list every problem");
   auto* checkFolder = check->add_option(
       "folder", raw.checkFolder, "Assets folder or config folder to check (default: the game's assets)");
-  for (auto* option : {dataDir, level, screenshot, checkFolder}) {
+  for (auto* option : {dataDir, level, screenshot, checkFolder, assets, config}) {
     // An empty path would silently mean "here"; ask for a real one.
     option->check(
         [](const std::string& value) { return value.empty() ? std::string("must not be empty") : ""; });
@@ -78,18 +118,17 @@ AppOptionsParse AppOptionsParser::Parse(const std::vector<std::string>& args, st
 
   AppOptions options;
   options.headless = raw.headless;
-  if (frames->count() > 0) options.frames = raw.frames;
-  if (seed->count() > 0) {
-    uint64_t value = 0;
-    std::from_chars(raw.seed.data(), raw.seed.data() + raw.seed.size(), value);  // checked above
-    options.seed = value;
-  }
+  // Both were checked above.
+  if (frames->count() > 0) options.frames = static_cast<int>(*ReadWholeNumber(raw.frames));
+  if (seed->count() > 0) options.seed = *ReadWholeNumber(raw.seed);
   if (dataDir->count() > 0) options.dataDir = raw.dataDir;
   if (level->count() > 0) options.level = raw.level;
   if (screenshot->count() > 0) options.screenshot = raw.screenshot;
   options.fps = raw.fps;
   options.check = check->parsed();
   if (checkFolder->count() > 0) options.checkFolder = raw.checkFolder;
+  if (assets->count() > 0) options.assets = raw.assets;
+  if (config->count() > 0) options.config = raw.config;
   return AppOptionsParse{options, 0};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the player (or a script) asked for on the command line: play in a window or headless, how
 // many frames, which seed, where saves go, which level, a screenshot of the last frame, frame-time
-// statistics, or the configuration check instead of a game.
+// statistics, which assets and tables to read, or the configuration check instead of a game.
 
 #include <cstdint>
 #include <iosfwd>
@@ -25,6 +25,9 @@ struct AppOptions {
   std::optional<std::string> level;       // a level file path or a level name under assets/levels
   std::optional<std::string> screenshot;  // PNG written from the last frame
   bool fps = false;
+  // The assets folder to play from, and a folder that replaces only its config/ tables.
+  std::optional<std::string> assets;
+  std::optional<std::string> config;
 
   // `burrow check [folder]`: check the configuration tables instead of playing.
   bool check = false;

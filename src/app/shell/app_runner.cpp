@@ -10,9 +10,12 @@
 
 #include <fmt/format.h>
 
+#include "app/shell/assets_location.hpp"
 #include "app/shell/desktop_shell.hpp"
 #include "app/shell/frame_stats.hpp"
 #include "app/shell/level_launch.hpp"
+#include "app/shell/process_age.hpp"
+#include "app/shell/quit_signals.hpp"
 #include "app/shell/scene_view.hpp"
 #include "app/shell/screenshot_writer.hpp"
 #include "app/shell/window_session.hpp"
@@ -37,13 +40,22 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The check reads the folder it is given, else the tables --config names, else the assets' own.
 int RunCheck(const AppOptions& options, std::ostream& out) {
   std::optional<std::filesystem::path> folder;
   if (options.checkFolder) {
     folder = *options.checkFolder;
+  } else if (options.config) {
+    folder = *options.config;
+  }
+  if (folder) {
     std::error_code error;
-    if (!std::filesystem::is_directory(*folder, error)) {
+    if (!std::filesystem::exists(*folder, error)) {
       Debug::LogErrorF("Config folder '{0}' not found", folder->string());
+      return AppRunner::kFailureExitCode;
+    }
+    if (!std::filesystem::is_directory(*folder, error)) {
+      Debug::LogErrorF("Config folder '{0}' is not a folder", folder->string());
       return AppRunner::kFailureExitCode;
     }
   }
@@ -99,6 +111,37 @@ void SetUpRun(const AppOptions& options) {
   PublisherSdk::Install(std::make_unique<JsonLinesPublisherSdk>(PersistentData::Root()));
 }
 
+// The assets the run reads (and the tables folder standing in for their config/), or false with the
+// reason logged: a folder the player named that cannot be used ends the run before anything starts.
+bool ChooseAssets(const AppOptions& options, bool announce) {
+  const AssetsChoice assets =
+      AssetsLocation::Resolve(options.assets, AssetsLocation::ProgramFolder(), TextAssets::Root());
+  if (assets.root.empty()) {
+    Debug::LogErrorF("Assets folder: {0}", assets.error);
+    return false;
+  }
+  TextAssets::SetRoot(assets.root);
+  if (announce) Debug::LogF("Assets from {0}", assets.root.string());
+  if (!options.config || options.check) return true;  // the check reads --config as its folder
+  if (auto problem = AssetsLocation::CheckConfigFolder(*options.config)) {
+    Debug::LogErrorF("Config folder: {0}", *problem);
+    return false;
+  }
+  TextAssets::SetConfigRoot(*options.config);
+  Debug::LogF("Configuration tables from {0}", *options.config);
+  return true;
+}
+
+// Once per run, when the first frame is done (presented, for a window).
+void LogStartUp() {
+  Debug::LogF("Start-up: first frame {0:.0f} ms after process start", ProcessAge::Milliseconds());
+}
+
+// A quit signal ended the run early: said once, before the application quit saves.
+void LogQuitSignal() {
+  if (QuitSignals::Requested()) Debug::LogF("{0}: quitting", QuitSignals::SignalName());
+}
+
 void ReportEnd(Engine& engine, const AppOptions& options, FrameStats& stats, double wallSeconds,
                std::ostream& out) {
   Debug::LogF("Ran {0} frames, {1:.2f} s of game time", engine.time().frameCount(), engine.time().time());
@@ -115,12 +158,14 @@ int RunHeadless(const AppOptions& options, const LevelPlan& level, std::ostream&
   Debug::LogF("Headless run: {0} frames at a fixed 1/60 s", frames);
   FrameStats stats;
   const auto start = Clock::now();
-  for (int i = 0; i < frames && !engine.hasQuit(); ++i) {
+  for (int i = 0; i < frames && !engine.hasQuit() && !QuitSignals::Requested(); ++i) {
     const auto frameStart = Clock::now();
     engine.Tick(1.0f / 60.0f);
     stats.Add(SecondsSince(frameStart), 0.0);
+    if (i == 0) LogStartUp();
   }
   const double wall = SecondsSince(start);
+  LogQuitSignal();
   engine.Quit();
   ReportEnd(engine, options, stats, wall, out);
   return 0;
@@ -139,7 +184,7 @@ int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan&
   auto previousFrame = start;
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
     const auto frameStart = Clock::now();
-    if (!session.HandleInput()) break;
+    if (QuitSignals::Requested() || !session.HandleInput()) break;
     const float realDelta =
         frame == 0 ? 1.0f / kDefaultFrameRate
                    : static_cast<float>(std::chrono::duration<double>(frameStart - previousFrame).count());
@@ -155,6 +200,7 @@ int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan&
     if (last && options.screenshot) lastFrame = session.ReadFrame();
     window.SwapBuffers();
     stats.Add(tick - drawn, drawn + SecondsSince(presentStart));
+    if (frame == 0) LogStartUp();
 
     const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kDefaultFrameRate;
     std::this_thread::sleep_until(
@@ -164,6 +210,7 @@ int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan&
   // Stopped before the last frame it was told (Esc, the window closed, --frames 0): the picture is
   // the scene as it stands, which is what the player saw last.
   if (options.screenshot && lastFrame.rgba.empty()) lastFrame = session.DrawAndReadFrame();
+  LogQuitSignal();
   // The application quit, as on a phone: every behaviour and service saves and lets go.
   engine.Quit();
   ReportEnd(engine, options, stats, wall, out);
@@ -179,7 +226,11 @@ int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan&
 }  // namespace
 
 int AppRunner::Run(const AppOptions& options, std::ostream& out) {
+  if (!ChooseAssets(options, !options.check)) return kFailureExitCode;
   if (options.check) return RunCheck(options, out);
+  // Before the window: the display library then leaves these signals to us, so all three quit
+  // through the same path in both kinds of run.
+  QuitSignals::Install();
   const std::optional<LevelPlan> level = CheckFiles(options);
   if (!level) return kFailureExitCode;
   SetUpRun(options);

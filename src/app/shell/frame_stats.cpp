@@ -1,8 +1,6 @@
 #include "app/shell/frame_stats.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include <fmt/format.h>
 
@@ -13,41 +11,29 @@ double CleanMs(double seconds) {
   return std::isfinite(seconds) && seconds > 0.0 ? seconds * 1000.0 : 0.0;
 }
 
-FrameTimeSummary Summarise(const std::vector<double>& values) {
-  FrameTimeSummary summary;
-  if (values.empty()) return summary;
-  summary.mean = std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-  summary.p99 = FrameStats::Percentile(values, 99.0);
-  summary.worst = *std::max_element(values.begin(), values.end());
-  return summary;
-}
-
 }  // namespace
 
 void FrameStats::Add(double simulationSeconds, double renderingSeconds) {
-  _simulation.push_back(CleanMs(simulationSeconds));
-  _rendering.push_back(CleanMs(renderingSeconds));
-}
-
-double FrameStats::Percentile(std::vector<double> values, double percent) {
-  if (values.empty()) return 0.0;
-  percent = std::clamp(percent, 0.0, 100.0);
-  const auto rank = static_cast<size_t>(std::ceil(percent / 100.0 * static_cast<double>(values.size())));
-  const size_t index = rank == 0 ? 0 : rank - 1;
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
-  return values[index];
+  const double simulation = CleanMs(simulationSeconds);
+  const double rendering = CleanMs(renderingSeconds);
+  _total.Add(simulation + rendering);
+  _simulation.Add(simulation);
+  _rendering.Add(rendering);
 }
 
 FrameStatsReport FrameStats::Report() const {
   FrameStatsReport report;
-  report.frames = _simulation.size();
-  std::vector<double> total(_simulation.size());
-  for (size_t i = 0; i < total.size(); ++i) total[i] = _simulation[i] + _rendering[i];
-  report.total = Summarise(total);
-  report.simulation = Summarise(_simulation);
-  report.rendering = Summarise(_rendering);
+  report.frames = _total.count();
+  report.total = _total.Summary();
+  report.simulation = _simulation.Summary();
+  report.rendering = _rendering.Summary();
   report.wallSeconds = _wallSeconds;
   return report;
+}
+
+size_t FrameStats::memoryBytes() const {
+  return sizeof(*this) - 3 * sizeof(FrameTimeSeries) + _total.memoryBytes() + _simulation.memoryBytes() +
+         _rendering.memoryBytes();
 }
 
 std::string FrameStats::Format(const FrameStatsReport& report) {

@@ -1,19 +1,15 @@
 #pragma once
 // Frame times of a run, split into simulation (the engine's frame: behaviours, physics, navigation)
-// and rendering (drawing the scene and the UI, presenting), for the `--fps` report.
+// and rendering (drawing the scene and the UI, presenting), for the `--fps` report. Every run keeps
+// them, `--fps` or not, so they are running summaries of a fixed size (see FrameTimeSeries): an
+// hour of play holds no more than a second.
 
 #include <cstddef>
 #include <string>
-#include <vector>
+
+#include "app/shell/frame_time_series.hpp"
 
 namespace burrow {
-
-// Milliseconds.
-struct FrameTimeSummary {
-  double mean = 0.0;
-  double p99 = 0.0;
-  double worst = 0.0;
-};
 
 struct FrameStatsReport {
   size_t frames = 0;
@@ -28,18 +24,20 @@ class FrameStats {
   // One frame: seconds spent simulating and rendering. Negative or NaN values count as 0.
   void Add(double simulationSeconds, double renderingSeconds);
   void SetWallSeconds(double seconds) { _wallSeconds = seconds; }
-  size_t frameCount() const { return _simulation.size(); }
+  size_t frameCount() const { return _total.count(); }
 
   FrameStatsReport Report() const;
   // The report as the lines `--fps` prints.
   static std::string Format(const FrameStatsReport& report);
 
-  // The nearest-rank percentile (0 < percent <= 100) of the values, 0 for none.
-  static double Percentile(std::vector<double> values, double percent);
+  // Bytes the statistics hold; fixed from the first frame on.
+  size_t memoryBytes() const;
 
  private:
-  std::vector<double> _simulation;  // ms per frame
-  std::vector<double> _rendering;
+  // The whole frame has its own series: its worst frame is not the sum of the worst parts.
+  FrameTimeSeries _total;
+  FrameTimeSeries _simulation;
+  FrameTimeSeries _rendering;
   double _wallSeconds = 0.0;
 };
 

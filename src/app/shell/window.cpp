@@ -22,6 +22,9 @@ Window::OpenResult Window::Open(int width, int height, std::string_view title) {
     // Without a Wayland session, probing it only prints noise.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,offscreen,dummy");
   }
+  // SIGINT and SIGTERM would become a quit event, SIGHUP would not; the run loop watches all three
+  // itself (QuitSignals), so SDL keeps out of signals.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     return {nullptr, fmt::format("no display could be opened ({})", SDL_GetError())};
   }

@@ -1,7 +1,12 @@
 #pragma once
-// Writes down every trigger message its object receives (phase, the other object's name, the physics
-// step's time), so a run can check what crossed a zone and in which order.
+// Writes down the trigger messages its object receives (phase, the other object's name, the physics
+// step's time), so a run can check what crossed a zone and in which order. A body standing in a
+// zone sends a stay message every physics step for as long as the level plays, so only the latest
+// messages are kept (capacity(), by default about forty seconds of one body staying), beside totals
+// per phase that count every message.
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -19,9 +24,21 @@ struct TriggerRecord {
 
 class TriggerRecorder final : public Behaviour {
  public:
-  const std::vector<TriggerRecord>& records() const { return _records; }
-  // The records about one other object, in order.
+  static constexpr size_t kDefaultCapacity = 2048;
+
+  // The latest messages, oldest first.
+  const std::deque<TriggerRecord>& records() const { return _records; }
+  // The kept records about one other object, in order.
   std::vector<TriggerRecord> RecordsOf(const std::string& other) const;
+
+  // Every message received in one phase, kept or not.
+  size_t total(TriggerPhase phase) const { return _totals[static_cast<size_t>(phase)]; }
+  // Messages no longer kept because newer ones came.
+  size_t dropped() const { return _dropped; }
+
+  size_t capacity() const { return _capacity; }
+  // At least 1; the oldest records go at once when there are more.
+  void SetCapacity(size_t capacity);
 
  protected:
   void OnTriggerEnter(Collider& other) override { Record(TriggerPhase::Enter, other); }
@@ -30,8 +47,12 @@ class TriggerRecorder final : public Behaviour {
 
  private:
   void Record(TriggerPhase phase, Collider& other);
+  void Trim();
 
-  std::vector<TriggerRecord> _records;
+  std::deque<TriggerRecord> _records;
+  size_t _capacity = kDefaultCapacity;
+  size_t _totals[3] = {0, 0, 0};
+  size_t _dropped = 0;
 };
 
 }  // namespace burrow

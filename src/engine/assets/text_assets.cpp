@@ -15,6 +15,7 @@ namespace {
 
 struct State {
   std::filesystem::path root = BURROW_ASSETS_DIR;
+  std::filesystem::path configRoot;  // empty: root / "config"
   std::map<std::string, std::string, std::less<>> registered;
 };
 
@@ -31,7 +32,30 @@ bool StaysInsideRoot(const std::filesystem::path& relative) {
   return true;
 }
 
+constexpr std::string_view kConfigPrefix = "config/";
+
+// Where a file address is read from, or nothing when it climbs out of its folder.
+std::optional<std::filesystem::path> FilePathOf(const State& state, std::string_view address) {
+  if (!state.configRoot.empty() && address.starts_with(kConfigPrefix)) {
+    const std::filesystem::path relative{std::string(address.substr(kConfigPrefix.size()))};
+    if (!StaysInsideRoot(relative)) return std::nullopt;
+    return state.configRoot / relative;
+  }
+  const std::filesystem::path relative{std::string(address)};
+  if (!StaysInsideRoot(relative)) return std::nullopt;
+  return state.root / relative;
+}
+
 }  // namespace
+
+void TextAssets::SetConfigRoot(const std::filesystem::path& folder) {
+  GetState().configRoot = folder;
+}
+
+std::filesystem::path TextAssets::ConfigRoot() {
+  const State& state = GetState();
+  return state.configRoot.empty() ? state.root / "config" : state.configRoot;
+}
 
 void TextAssets::SetRoot(const std::filesystem::path& root) {
   GetState().root = root;
@@ -57,9 +81,9 @@ void TextAssets::ClearRegistered() {
 std::optional<std::string> TextAssets::Load(std::string_view address) {
   const auto& state = GetState();
   if (auto it = state.registered.find(address); it != state.registered.end()) return it->second;
-  const std::filesystem::path relative{std::string(address)};
-  if (!StaysInsideRoot(relative)) return std::nullopt;
-  const std::filesystem::path path = state.root / relative;
+  const std::optional<std::filesystem::path> found = FilePathOf(state, address);
+  if (!found) return std::nullopt;
+  const std::filesystem::path& path = *found;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   // Read straight into a string sized from the file: copying through a growing string stream

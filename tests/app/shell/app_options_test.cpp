@@ -38,8 +38,9 @@ TEST(AppOptionsTest, NoArgumentsPlaysInAWindowUntilClosed) {
 }
 
 TEST(AppOptionsTest, EveryOptionIsRead) {
-  const Parsed parsed = ParseArgs({"--frames", "30", "--seed", "18446744073709551615", "--data-dir", "/tmp/d",
-                                   "--level", "flats", "--screenshot", "out.png", "--fps"});
+  const Parsed parsed =
+      ParseArgs({"--frames", "30", "--seed", "18446744073709551615", "--data-dir", "/tmp/d", "--level",
+                 "flats", "--screenshot", "out.png", "--fps", "--assets", "/opt/a", "--config", "edited"});
   ASSERT_TRUE(parsed.result.options) << parsed.err;
   const AppOptions& options = *parsed.result.options;
   EXPECT_EQ(options.frames, 30);
@@ -48,6 +49,8 @@ TEST(AppOptionsTest, EveryOptionIsRead) {
   EXPECT_EQ(options.level, "flats");
   EXPECT_EQ(options.screenshot, "out.png");
   EXPECT_TRUE(options.fps);
+  EXPECT_EQ(options.assets, "/opt/a");
+  EXPECT_EQ(options.config, "edited");
 }
 
 TEST(AppOptionsTest, HeadlessWithFramesAndZeroFrames) {
@@ -90,6 +93,11 @@ TEST(AppOptionsTest, BadArgumentsExplainAndExitTwo) {
       {"--screenshot", "a.png", "--headless"},
       {"stray"},
       {"check", "a", "b"},
+      {"--screenshot", "x.jpg"},
+      {"--screenshot", "shot"},
+      {"--screenshot", "png"},
+      {"--assets", ""},
+      {"--config", ""},
   };
   for (const auto& args : cases) {
     const Parsed parsed = ParseArgs(args);
@@ -99,6 +107,38 @@ TEST(AppOptionsTest, BadArgumentsExplainAndExitTwo) {
     EXPECT_EQ(parsed.result.exitCode, AppOptionsParser::kBadArgumentsExitCode) << joined;
     EXPECT_FALSE(parsed.err.empty()) << joined;
   }
+}
+
+// The message names the option and what is wrong with the value, not the library's conversion.
+TEST(AppOptionsTest, BadValuesSayWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--frames", "abc"}, "--frames: 'abc' is not a number"},
+      {{"--frames", "12x"}, "'12x' is not a number"},
+      {{"--frames", "1.5"}, "'1.5' is not a number"},
+      {{"--frames", "-1"}, "'-1' is below 0"},
+      {{"--frames", "100000001"}, "'100000001' is too many"},
+      {{"--screenshot", "x.jpg"}, "'x.jpg' is not a .png file name"},
+  };
+  for (const Case& c : cases) {
+    const Parsed parsed = ParseArgs(c.args);
+    EXPECT_EQ(parsed.result.exitCode, AppOptionsParser::kBadArgumentsExitCode) << c.args.back();
+    EXPECT_NE(parsed.err.find(c.message), std::string::npos) << c.message << "\n" << parsed.err;
+  }
+}
+
+TEST(AppOptionsTest, ScreenshotNameIsPngInAnyCase) {
+  for (const char* name : {"out.png", "OUT.PNG", "dir.v2/Shot.Png"}) {
+    const Parsed parsed = ParseArgs({"--screenshot", name});
+    ASSERT_TRUE(parsed.result.options) << name << ": " << parsed.err;
+    EXPECT_EQ(parsed.result.options->screenshot, name);
+  }
+  const Parsed frames = ParseArgs({"--frames", "100000000"});
+  ASSERT_TRUE(frames.result.options) << frames.err;
+  EXPECT_EQ(frames.result.options->frames, 100'000'000);
 }
 
 }  // namespace

@@ -1,15 +1,22 @@
 // Runs the built `burrow` program as a player or CI would, and checks what it prints, writes and
 // returns.
 #ifndef BURROW_APP_ABSENT
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
+#include <nlohmann/json.hpp>
 
 #include "support/temp_dir.hpp"
 #include "xvfb_child.hpp"
@@ -35,9 +42,10 @@ std::string Quote(const std::string& text) {
 }
 
 // `prefix` runs before the program (a display wrapper); `env` is put in front of the command.
-RunResult RunBurrow(const test::TempDir& dir, const std::vector<std::string>& args,
-                    const std::string& prefix = "", const std::string& env = "") {
-  std::string command = env + " " + prefix + " " + Quote(BURROW_EXE);
+RunResult RunProgram(const std::filesystem::path& program, const test::TempDir& dir,
+                     const std::vector<std::string>& args, const std::string& prefix = "",
+                     const std::string& env = "") {
+  std::string command = env + " " + prefix + " " + Quote(program.string());
   for (const std::string& arg : args) command += " " + Quote(arg);
   const std::string log = (dir.Path() / "run.log").string();
   command += " > " + Quote(log) + " 2>&1 < /dev/null";
@@ -49,6 +57,77 @@ RunResult RunBurrow(const test::TempDir& dir, const std::vector<std::string>& ar
   text << in.rdbuf();
   result.output = text.str();
   return result;
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The program started beside the test, so the test can signal it while it plays.
+class SpawnedBurrow {
+ public:
+  SpawnedBurrow(const std::filesystem::path& log, const std::vector<std::string>& args) : _log(log) {
+    std::vector<std::string> argv = {BURROW_EXE};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> pointers;
+    for (std::string& arg : argv) pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    if (posix_spawn(&_pid, BURROW_EXE, &actions, nullptr, pointers.data(), environ) != 0) _pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~SpawnedBurrow() {
+    if (_pid > 0 && !_reaped) {
+      kill(_pid, SIGKILL);
+      waitpid(_pid, nullptr, 0);
+    }
+  }
+  SpawnedBurrow(const SpawnedBurrow&) = delete;
+  SpawnedBurrow& operator=(const SpawnedBurrow&) = delete;
+
+  bool started() const { return _pid > 0; }
+  std::string output() const { return ReadText(_log); }
+
+  // Waits (a minute at most: sanitizer builds start slowly) until the output holds `text`.
+  bool WaitForOutput(const std::string& text) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (output().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+  void Signal(int signal) const { kill(_pid, signal); }
+  // The exit status once the program ended by itself, -1 when a signal ended it or it did not end
+  // within a minute (it is then killed).
+  int Wait() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    while (waitpid(_pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) return -1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    _reaped = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  std::filesystem::path _log;
+  pid_t _pid = -1;
+  bool _reaped = false;
+};
+
+RunResult RunBurrow(const test::TempDir& dir, const std::vector<std::string>& args,
+                    const std::string& prefix = "", const std::string& env = "") {
+  return RunProgram(BURROW_EXE, dir, args, prefix, env);
 }
 
 bool HasCommand(const char* name) {
@@ -65,6 +144,8 @@ TEST(BurrowProcessTest, HeadlessRunPlaysTheDefaultLevelAndSaves) {
   EXPECT_NE(run.output.find("Seed 7"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("LevelController: total init in"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Ran 60 frames, 1.00 s of game time"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Start-up: first frame "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(" ms after process start"), std::string::npos) << run.output;
   EXPECT_TRUE(std::filesystem::exists(data / "analytics.jsonl"))
       << "the publisher SDK wrote into the data folder";
 }
@@ -205,6 +286,20 @@ TEST(BurrowProcessTest, BadInputGetsOneClearMessageAndAFailingStatus) {
        1,
        {"x.png"}},
       {{"check", (dir.Path() / "no_config").string()}, 1, {"no_config"}},
+      {{"check", notAFolder}, 1, {"Config folder '" + notAFolder + "' is not a folder"}},
+      {{"--frames", "abc"}, 2, {"--frames: 'abc' is not a number"}},
+      {{"--frames", "1", "--screenshot", (dir.Path() / "x.jpg").string(), "--data-dir", data},
+       2,
+       {"x.jpg' is not a .png file name"}},
+      {{"--headless", "--assets", (dir.Path() / "no_assets").string(), "--data-dir", data},
+       1,
+       {"Assets folder: '" + (dir.Path() / "no_assets").string() + "' does not exist"}},
+      {{"--headless", "--assets", notAFolder, "--data-dir", data}, 1, {"Assets folder:", "is not a folder"}},
+      {{"--headless", "--assets", dir.Path().string(), "--data-dir", data},
+       1,
+       {"holds neither config/ nor levels/"}},
+      {{"--headless", "--config", notAFolder, "--data-dir", data}, 1, {"Config folder:", "is not a folder"}},
+      {{"--headless", "--config", dir.Path().string(), "--data-dir", data}, 1, {"holds no .csv table"}},
       // Saves could not be kept there: the run would lose its progress.
       {{"--headless", "--data-dir", notAFolder}, 1, {"Data folder: '" + notAFolder + "' is not a folder"}},
       {{"--headless", "--data-dir", notAFolder + "/saves"}, 1, {"Data folder:", "not_a_folder/saves"}},
@@ -216,6 +311,97 @@ TEST(BurrowProcessTest, BadInputGetsOneClearMessageAndAFailingStatus) {
       EXPECT_NE(run.output.find(message), std::string::npos) << message << "\n" << run.output;
     }
   }
+}
+
+// A headless run told to play for hours is stopped by a signal the way a phone closes the app: the
+// application quit runs, the end is reported, and the level's records are on disk and readable.
+// (The default level writes its records when it starts; the write-behind worker may have written
+// them already, so this shows the quit path runs to the end and the records are whole.)
+class BurrowSignalTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(BurrowSignalTest, HeadlessRunQuitsThroughTheApplicationQuit) {
+  test::TempDir dir;
+  const auto data = dir.Path() / "data";
+  SpawnedBurrow burrow(dir.Path() / "run.log",
+                       {"--headless", "--frames", "100000000", "--seed", "5", "--data-dir", data.string()});
+  ASSERT_TRUE(burrow.started());
+  ASSERT_TRUE(burrow.WaitForOutput("Start-up: first frame")) << burrow.output();
+  burrow.Signal(GetParam());
+  ASSERT_EQ(burrow.Wait(), 0) << burrow.output();
+  const std::string output = burrow.output();
+  EXPECT_NE(output.find(std::string(sigabbrev_np(GetParam())) + ": quitting"), std::string::npos) << output;
+  EXPECT_NE(output.find("Ran "), std::string::npos) << output;
+  EXPECT_EQ(output.find("Ran 100000000 frames"), std::string::npos) << "stopped early\n" << output;
+  for (const char* record : {"Account_", "player_resources"}) {
+    const auto path = data / "LevelSaves" / record;
+    ASSERT_TRUE(std::filesystem::exists(path)) << record << "\n" << output;
+    const nlohmann::json parsed = nlohmann::json::parse(ReadText(path), nullptr, false);
+    EXPECT_FALSE(parsed.is_discarded()) << record << ": " << ReadText(path);
+    EXPECT_TRUE(parsed.is_object()) << record;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitSignals, BurrowSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(sigabbrev_np(info.param));
+                         });
+
+// Where the program finds its data: beside itself first (an install prefix or a copied build), a
+// folder named by --assets, tables named by --config; a folder that cannot be used ends the run.
+TEST(BurrowProcessTest, AssetsAreFoundBesideTheProgramOrWhereTold) {
+  test::TempDir dir;
+  const auto data = dir.Path() / "data";
+  const auto prefix = dir.Path() / "prefix";
+  const auto installedAssets = prefix / "share" / "burrow" / "assets";
+  std::filesystem::create_directories(prefix / "bin");
+  std::filesystem::create_directories(installedAssets.parent_path());
+  const std::filesystem::path shipped = BURROW_ASSETS_DIR;
+  std::filesystem::copy(shipped, installedAssets, std::filesystem::copy_options::recursive);
+  const auto program = prefix / "bin" / "burrow";
+  std::filesystem::copy_file(BURROW_EXE, program);
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
+
+  // The installed program plays from its own share/burrow/assets.
+  const std::vector<std::string> play = {"--headless", "--frames", "10", "--data-dir", data.string()};
+  RunResult run = RunProgram(program, dir, play);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Assets from " + installedAssets.string()), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("(" + (installedAssets / "levels" / "rustwater_flats.json").string() + ")"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Ran 10 frames"), std::string::npos) << run.output;
+
+  // A copied program with assets/ beside it reads those; --assets names another folder.
+  const auto copy = dir.Path() / "copy";
+  std::filesystem::create_directories(copy);
+  std::filesystem::copy_file(program, copy / "burrow");
+  std::filesystem::copy(shipped, copy / "assets", std::filesystem::copy_options::recursive);
+  run = RunProgram(copy / "burrow", dir, play);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Assets from " + (copy / "assets").string()), std::string::npos) << run.output;
+  std::vector<std::string> told = play;
+  told.insert(told.end(), {"--assets", installedAssets.string()});
+  run = RunProgram(copy / "burrow", dir, told);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Assets from " + installedAssets.string()), std::string::npos) << run.output;
+
+  // Edited tables in a folder of their own are what the run reads: a broken copy stops it, while
+  // the shipped tables (untouched) still play.
+  const auto edited = dir.Path() / "edited";
+  std::filesystem::copy(shipped / "config", edited, std::filesystem::copy_options::recursive);
+  std::ofstream(edited / "resources.csv", std::ios::app) << "Broken,\"\n";
+  std::vector<std::string> withTables = play;
+  withTables.insert(withTables.end(), {"--config", edited.string()});
+  run = RunBurrow(dir, withTables);
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("Configuration tables from " + edited.string()), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("did not start"), std::string::npos) << run.output;
+  EXPECT_EQ(RunBurrow(dir, play).exitCode, 0);
+  // The check reads the same folder when told no other.
+  run = RunBurrow(dir, {"--config", edited.string(), "check"});
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find((edited / "resources.csv").string()), std::string::npos) << run.output;
 }
 
 // The default level has no camera of its own and is seen from the desktop's view; the engine test
@@ -254,18 +440,23 @@ TEST(BurrowProcessTest, ScreenshotUnderXvfbShowsTheLevel) {
   }
 }
 
-// Closing the window (SDL turns SIGTERM into the same quit request) ends the endless window run
-// through the application quit, not by dying.
-TEST(BurrowProcessTest, ClosingTheWindowQuitsCleanly) {
+// A quit signal (SIGHUP too, which SDL would not turn into a quit request) ends the endless window
+// run through the application quit, not by dying.
+TEST(BurrowProcessTest, QuitSignalsEndTheWindowRunCleanly) {
   if (!HasCommand("xvfb-run") || !HasCommand("timeout")) GTEST_SKIP() << "needs xvfb-run and timeout";
-  test::TempDir dir;
-  const RunResult run =
-      RunBurrow(dir, {"--data-dir", (dir.Path() / "d").string()},
-                test::XvfbRun() + " timeout --preserve-status -s TERM 3", "env -u SDL_VIDEODRIVER");
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("Window 1280x720"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find(" frames, "), std::string::npos) << "quit ran to the end of the run\n"
-                                                             << run.output;
+  for (const char* signal : {"TERM", "INT", "HUP"}) {
+    test::TempDir dir;
+    const RunResult run = RunBurrow(dir, {"--data-dir", (dir.Path() / "d").string()},
+                                    test::XvfbRun() + " timeout --preserve-status -s " + signal + " 3",
+                                    "env -u SDL_VIDEODRIVER");
+    ASSERT_EQ(run.exitCode, 0) << signal << "\n" << run.output;
+    EXPECT_NE(run.output.find("Window 1280x720"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(std::string("SIG") + signal + ": quitting"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" frames, "), std::string::npos) << "quit ran to the end of the run\n"
+                                                               << run.output;
+    EXPECT_NE(run.output.find("Start-up: first frame "), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "d" / "LevelSaves" / "Account_")) << run.output;
+  }
 }
 
 }  // namespace

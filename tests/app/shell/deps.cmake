@@ -1,6 +1,6 @@
 # The shell's tests link the shell library and run the built `burrow` (its path comes in as
-# BURROW_EXE). Without the desktop build (BURROW_APP=OFF, as in the sanitizer build) neither
-# exists: the files compile to one skipped test.
+# BURROW_EXE). Without the desktop build (configured with BURROW_APP=OFF) neither exists: the
+# files compile to one skipped test.
 if(TARGET burrow_app_shell AND TARGET burrow)
   if(NOT TARGET burrow_app_shell_test_env)
     add_library(burrow_app_shell_test_env INTERFACE)

@@ -17,11 +17,21 @@ namespace burrow::test {
 namespace {
 
 constexpr const char* kChildVariable = "BURROW_XVFB_TEST_CHILD";
+// Set by `make sanitize`: the GL driver to keep loaded in processes that draw. The display library
+// unloads the driver when the window closes, and a leak inside an unloaded library can be neither
+// named nor suppressed; kept loaded, it is named and support/lsan.supp suppresses it.
+constexpr const char* kGlPreloadVariable = "BURROW_TEST_GL_PRELOAD";
 
 }  // namespace
 
 std::string XvfbRun() {
-  return "xvfb-run -a -n " + std::to_string(100 + getpid() % 20000) + " -s '-screen 0 1280x720x24'";
+  std::string run =
+      "xvfb-run -a -n " + std::to_string(100 + getpid() % 20000) + " -s '-screen 0 1280x720x24'";
+  const char* driver = std::getenv(kGlPreloadVariable);
+  if (driver != nullptr && *driver != '\0' && std::string(driver).find('\'') == std::string::npos) {
+    run += std::string(" env LD_PRELOAD='") + driver + "'";
+  }
+  return run;
 }
 
 bool InXvfbChild() {

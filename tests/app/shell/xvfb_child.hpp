@@ -13,7 +13,8 @@
 namespace burrow::test {
 
 // "xvfb-run ..." for a 1280 x 720 screen. Display numbers start at one of this process's own, so
-// tests running side by side do not race for the same free number.
+// tests running side by side do not race for the same free number. Under `make sanitize` the
+// command also keeps the GL driver loaded (BURROW_TEST_GL_PRELOAD).
 std::string XvfbRun();
 
 // True in the child, which runs the test body.

@@ -191,6 +191,35 @@ TEST_F(EngineTestLevel, TriggersReportEnterThenStayThenExitInStepOrder) {
   EXPECT_EQ(Get<TriggerRecorder>("ZoneDeck").records().size(), deck.size()) << "nothing else came by";
 }
 
+// A body standing in a zone sends a stay every physics step for as long as the level plays: the
+// recorder keeps the latest messages only, and its totals still count every one.
+TEST_F(EngineTestLevel, TriggerRecorderKeepsTheLatestMessagesAndCountsAll) {
+  Load();
+  auto& deck = Get<TriggerRecorder>("ZoneDeck");
+  EXPECT_EQ(deck.capacity(), TriggerRecorder::kDefaultCapacity);
+  deck.SetCapacity(40);
+  Simulate(12.0f);
+  ASSERT_EQ(deck.total(TriggerPhase::Enter), 1u) << "the deck walker came to stand in the zone";
+  const size_t received =
+      deck.total(TriggerPhase::Enter) + deck.total(TriggerPhase::Stay) + deck.total(TriggerPhase::Exit);
+  ASSERT_GT(received, 40u);
+  EXPECT_EQ(deck.records().size(), 40u);
+  EXPECT_EQ(deck.dropped(), received - 40u);
+  EXPECT_EQ(deck.records().front().phase, TriggerPhase::Stay) << "the enter was the oldest and went first";
+  EXPECT_NEAR(deck.records().back().time, engine.time().fixedTime(), 0.021) << "the newest are kept";
+  for (size_t i = 1; i < deck.records().size(); ++i) {
+    EXPECT_GT(deck.records()[i].time, deck.records()[i - 1].time) << i;
+  }
+
+  const double before = engine.time().fixedTime();
+  Simulate(2.0f);
+  EXPECT_EQ(deck.records().size(), 40u) << "two more seconds of stays did not grow it";
+  EXPECT_GT(deck.records().front().time, before);
+  deck.SetCapacity(10);
+  EXPECT_EQ(deck.records().size(), 10u);
+  EXPECT_EQ(deck.RecordsOf("WalkerDeck").size(), 10u);
+}
+
 TEST_F(EngineTestLevel, ClosingTheGateCutsThePassageAndOpeningRestoresIt) {
   Load();
   EXPECT_EQ(PathStatus(kWest, kEast, 1), NavMeshPathStatus::Complete);
