@@ -260,6 +260,14 @@ TEST(BurrowProcessTest, BadInputGetsOneClearMessageAndAFailingStatus) {
       {"name": "LevelController", "prefab": "Level/LevelController",
        "components": {"LevelController": {"_logSaves": "yes"}}}]})");
   const std::string notAFolder = write("not_a_folder", "");
+  // Once these crashed the game: a double out of range, and nesting deep enough to overflow a stack.
+  const std::string huge =
+      write("huge.json", R"({"name":"Big","walls":[{"name":"w","center":[1e400,1,0],"size":[1,1,1]}]})");
+  std::string nested = "{\"objects\":[";
+  for (int i = 0; i < 10000; ++i) nested += "{\"name\":\"n\",\"children\":[";
+  for (int i = 0; i < 10000; ++i) nested += "]}";
+  nested += "]}";
+  const std::string deep = write("deep.json", nested.c_str());
   struct Case {
     std::vector<std::string> args;
     int exitCode;
@@ -275,6 +283,8 @@ TEST(BurrowProcessTest, BadInputGetsOneClearMessageAndAFailingStatus) {
       {{"--headless", "--level", syntax, "--data-dir", data},
        1,
        {"syntax.json:3:14: syntax error", "cannot be played"}},
+      {{"--headless", "--level", huge, "--data-dir", data}, 1, {"huge.json:1:46: number out of range"}},
+      {{"--headless", "--level", deep, "--data-dir", data}, 1, {"deep.json:1:", "nested more than"}},
       {{"--headless", "--frames", "2", "--level", strays, "--data-dir", data},
        0,
        {"object 'Thing', field 'prefab': unknown prefab 'Nope/Thing'", "object 'Box', field 'Nope'",
