@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/input/joystick_script_parser.hpp"
+
 namespace burrow {
 namespace {
 
@@ -28,6 +30,7 @@ struct RawOptions {
   std::string checkFolder;
   std::string assets;
   std::string config;
+  std::string stick;
 };
 
 // A whole number without sign or trailing text; the library's own reader wraps negatives and says
@@ -58,6 +61,11 @@ std::string CheckScreenshotName(const std::string& value) {
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension == ".png") return {};
   return fmt::format("'{}' is not a .png file name: screenshots are written as PNG only", value);
+}
+
+// CLI11 puts the option's name in front: "--stick: step '5:0' is not t:x,y or t:release".
+std::string CheckStick(const std::string& value) {
+  return JoystickScriptParser::Parse(value).error;
 }
 
 }  // namespace
@@ -95,6 +103,12 @@ AppOptionsParse AppOptionsParser::Parse(const std::vector<std::string>& args, st
                                 "one it was built from)");
   auto* config = app.add_option("--config", raw.config,
                                 "Folder the configuration tables are read from instead of assets/config");
+  auto* stick = app.add_option("--stick", raw.stick,
+                               "Play the stick from a timeline of unscaled seconds: t:x,y holds it at x,y "
+                               "(each -1..1), t:release lets go, steps in time order separated by ';', "
+                               "e.g. \"0:0,-1;5:0,1;10:release\"")
+                    ->type_name("STEPS")
+                    ->check(CheckStick);
   screenshot->check(CheckScreenshotName);
 
   CLI::App* check = app.add_subcommand("check", "Check the configuration tables and list every problem");
@@ -129,6 +143,7 @@ AppOptionsParse AppOptionsParser::Parse(const std::vector<std::string>& args, st
   if (checkFolder->count() > 0) options.checkFolder = raw.checkFolder;
   if (assets->count() > 0) options.assets = raw.assets;
   if (config->count() > 0) options.config = raw.config;
+  if (stick->count() > 0) options.stick = JoystickScriptParser::Parse(raw.stick).script;
   return AppOptionsParse{options, 0};
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // What the player (or a script) asked for on the command line: play in a window or headless, how
 // many frames, which seed, where saves go, which level, a screenshot of the last frame, frame-time
-// statistics, which assets and tables to read, or the configuration check instead of a game.
+// statistics, which assets and tables to read, a scripted stick, or the configuration check instead
+// of a game.
 
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/input/joystick_script.hpp"
 
 namespace burrow {
 
@@ -28,6 +31,9 @@ struct AppOptions {
   // The assets folder to play from, and a folder that replaces only its config/ tables.
   std::optional<std::string> assets;
   std::optional<std::string> config;
+  // `--stick "0:0,-1;5:0,1;10:release"`: the player's stick played from a timeline on unscaled
+  // seconds since the first frame (see JoystickScriptParser for the text).
+  std::optional<JoystickScript> stick;
 
   // `burrow check [folder]`: check the configuration tables instead of playing.
   bool check = false;

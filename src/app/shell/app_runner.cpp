@@ -7,6 +7,7 @@
 #include <ostream>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -21,6 +22,7 @@
 #include "app/shell/window_session.hpp"
 #include "engine/assets/text_assets.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/input/player_input.hpp"
 #include "engine/log/debug.hpp"
 #include "engine/publisher/json_lines_publisher_sdk.hpp"
 #include "engine/random/random.hpp"
@@ -142,6 +144,15 @@ void LogQuitSignal() {
   if (QuitSignals::Requested()) Debug::LogF("{0}: quitting", QuitSignals::SignalName());
 }
 
+// The stick script, said once so a run's log shows what steered it. The player input service feeds
+// it at the start of every frame, before any behaviour reads the stick, on unscaled seconds counted
+// from the first frame, so it plays the same at any time scale and in a window as headless.
+void LogStick(const JoystickScript& script) {
+  const std::vector<JoystickScriptStep>& steps = script.steps();
+  Debug::LogF("Stick script: {0} steps, the last at {1} s", steps.size(),
+              steps.empty() ? 0.0 : steps.back().time);
+}
+
 void ReportEnd(Engine& engine, const AppOptions& options, FrameStats& stats, double wallSeconds,
                std::ostream& out) {
   Debug::LogF("Ran {0} frames, {1:.2f} s of game time", engine.time().frameCount(), engine.time().time());
@@ -154,6 +165,10 @@ int RunHeadless(const AppOptions& options, const LevelPlan& level, std::ostream&
   Engine engine(LevelLaunch::SceneName(level));
   SceneView::AttachTo(engine);  // renderers judge their visibility as on screen
   if (!LevelLaunch::Load(engine, level)) return AppRunner::kFailureExitCode;
+  if (options.stick) {
+    LogStick(*options.stick);
+    PlayerInput::Get(engine).PlayScript(*options.stick);
+  }
   const int frames = options.frames.value_or(AppOptions::kDefaultHeadlessFrames);
   Debug::LogF("Headless run: {0} frames at a fixed 1/60 s", frames);
   FrameStats stats;
@@ -174,6 +189,10 @@ int RunHeadless(const AppOptions& options, const LevelPlan& level, std::ostream&
 int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan& level, std::ostream& out) {
   WindowSession session(shell, level);
   if (!session.Start()) return AppRunner::kFailureExitCode;
+  if (options.stick) {
+    LogStick(*options.stick);
+    session.PlayStick(*options.stick);
+  }
   Engine& engine = session.engine();
   Window& window = shell.window();
   Debug::LogF("Window {0}x{1}, OpenGL 3.3 core", window.drawableWidth(), window.drawableHeight());

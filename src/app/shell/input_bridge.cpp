@@ -67,7 +67,12 @@ void InputBridge::ApplyKeys(const uint8_t* keys) {
   const bool right = keys[SDL_SCANCODE_D] != 0 || keys[SDL_SCANCODE_RIGHT] != 0;
   const bool down = keys[SDL_SCANCODE_S] != 0 || keys[SDL_SCANCODE_DOWN] != 0;
   const bool up = keys[SDL_SCANCODE_W] != 0 || keys[SDL_SCANCODE_UP] != 0;
-  _joystick->SetHeldAxes(DynamicJoystick::KeyAxes(left, right, down, up), left || right || down || up);
+  const glm::vec2 axes = DynamicJoystick::KeyAxes(left, right, down, up);
+  const bool held = left || right || down || up;
+  if (axes == _keyAxes && held == _keysHeld) return;
+  _keyAxes = axes;
+  _keysHeld = held;
+  _joystick->SetHeldAxes(axes, held);
 }
 
 }  // namespace burrow

@@ -35,7 +35,9 @@ class InputBridge {
   bool Poll(const Window& window);
   // One event; Poll calls it for each.
   void Handle(const SDL_Event& event, const PointerSpace& space);
-  // Reads the held direction keys into the joystick; call once per frame before BeginFrame.
+  // Reads the held direction keys into the joystick; call once per frame before BeginFrame. The
+  // keys set the stick only when what they say changes, so a hold set by something else (a stick
+  // script) stands until the player presses or lets go of a direction key.
   void UpdateKeys();
   // The same from a keyboard state indexed by SDL scancode (SDL_GetKeyboardState's layout).
   void ApplyKeys(const uint8_t* keys);
@@ -46,6 +48,9 @@ class InputBridge {
   PointerRouter* _router;
   DynamicJoystick* _joystick;
   bool _quit = false;
+  // What the keys last told the joystick (nothing held at first, as a new joystick is).
+  glm::vec2 _keyAxes{0.0f};
+  bool _keysHeld = false;
 };
 
 }  // namespace burrow

@@ -1,5 +1,7 @@
 #include "app/shell/window_session.hpp"
 
+#include <utility>
+
 #include "app/shell/desktop_shell.hpp"
 #include "app/shell/level_ground.hpp"
 #include "engine/camera/screen.hpp"
@@ -31,11 +33,15 @@ bool WindowSession::Start() {
   return LevelLaunch::Load(_engine, *_level);
 }
 
+void WindowSession::PlayStick(JoystickScript script) {
+  PlayerInput::Get(_engine).PlayScript(std::move(script));
+}
+
 bool WindowSession::HandleInput() {
   // Between frames: canvases destroyed during the last one are gone, so taps reach the UI on screen.
   _canvasFocus.Follow(_engine.scene(), _router);
   if (_input.Poll(_shell->window()) || _engine.hasQuit()) return false;
-  _input.UpdateKeys();
+  if (!PlayerInput::Get(_engine).playingScript()) _input.UpdateKeys();
   FollowWindowSize(_shell->window());
   return true;
 }

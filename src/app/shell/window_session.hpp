@@ -11,6 +11,7 @@
 #include "app/shell/screenshot_writer.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/dynamic_joystick.hpp"
+#include "engine/input/joystick_script.hpp"
 
 namespace burrow {
 
@@ -23,6 +24,11 @@ class WindowSession {
 
   // Loads the level with the renderer watching; false (the reason logged) when it cannot be played.
   bool Start();
+  // Plays the player's stick from `script` (unscaled seconds from the next frame). While it has
+  // steps left the keys leave the stick to it; a finger (the mouse) still wins while down, as it
+  // always does over held axes. After its last step the keys take over from their next change, so
+  // a script that ends holding keeps holding until a direction key is pressed or let go.
+  void PlayStick(JoystickScript script);
   // Handles the input that arrived since the last frame; false once the player asked to quit (Esc,
   // the window closed) or the game quit by itself.
   bool HandleInput();

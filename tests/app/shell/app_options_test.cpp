@@ -2,6 +2,7 @@
 #include "app/shell/app_options.hpp"
 
 #include <sstream>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,31 @@ TEST(AppOptionsTest, BadValuesSayWhatIsWrong) {
     const Parsed parsed = ParseArgs(c.args);
     EXPECT_EQ(parsed.result.exitCode, AppOptionsParser::kBadArgumentsExitCode) << c.args.back();
     EXPECT_NE(parsed.err.find(c.message), std::string::npos) << c.message << "\n" << parsed.err;
+  }
+}
+
+TEST(AppOptionsTest, StickScriptIsReadIntoSteps) {
+  const Parsed parsed = ParseArgs({"--headless", "--stick", "0:0,-1;5:0,1;10:release"});
+  ASSERT_TRUE(parsed.result.options) << parsed.err;
+  ASSERT_TRUE(parsed.result.options->stick);
+  const std::vector<JoystickScriptStep>& steps = parsed.result.options->stick->steps();
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(steps[1].time, 5.0);
+  EXPECT_EQ(steps[1].axes, glm::vec2(0.0f, 1.0f));
+  EXPECT_FALSE(steps[2].held);
+  EXPECT_FALSE(ParseArgs({}).result.options->stick);
+}
+
+// The reader's own wording after the option's name; JoystickScriptParser's tests cover every kind.
+TEST(AppOptionsTest, ABadStickStepExitsTwoNamingIt) {
+  for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
+           {"0:0,1;5:0", "--stick: step '5:0' is not t:x,y or t:release"},
+           {"0:2,0", "--stick: step '0:2,0' has an axis outside -1..1"},
+           {"", "--stick: no steps"}}) {
+    const Parsed parsed = ParseArgs({"--stick", text});
+    EXPECT_FALSE(parsed.result.options) << text;
+    EXPECT_EQ(parsed.result.exitCode, AppOptionsParser::kBadArgumentsExitCode) << text;
+    EXPECT_NE(parsed.err.find(message), std::string::npos) << message << "\n" << parsed.err;
   }
 }
 

@@ -144,6 +144,28 @@ TEST_F(InputBridgeTest, WasdAndArrowsHoldTheStick) {
   }
 }
 
+// Keys that say the same as last frame leave the stick alone, so a hold set by a script stands
+// until a direction key is pressed or let go.
+TEST_F(InputBridgeTest, UnchangedKeysLeaveAnotherHoldAlone) {
+  std::array<uint8_t, SDL_NUM_SCANCODES> keys{};
+  _bridge.ApplyKeys(keys.data());
+  _joystick.SetHeldAxes({0.5f, 0.0f}, true);  // a script's step
+  _bridge.ApplyKeys(keys.data());
+  _joystick.BeginFrame();
+  EXPECT_TRUE(_joystick.pressed());
+  EXPECT_FLOAT_EQ(_joystick.horizontal(), 0.5f);
+
+  keys[SDL_SCANCODE_W] = 1;
+  _bridge.ApplyKeys(keys.data());
+  _joystick.BeginFrame();
+  EXPECT_EQ(_joystick.direction(), glm::vec2(0.0f, 1.0f));
+  keys[SDL_SCANCODE_W] = 0;
+  _bridge.ApplyKeys(keys.data());
+  _joystick.BeginFrame();
+  EXPECT_FALSE(_joystick.pressed());
+  EXPECT_TRUE(_joystick.releasedThisFrame());
+}
+
 }  // namespace
 }  // namespace burrow
 #endif

@@ -124,6 +124,24 @@ TEST_F(WindowSessionTest, PressAndDragOnTheWorldSteersTheStick) {
   EXPECT_FALSE(_session->joystick().pressed());
 }
 
+// A stick script holds the stick over many frames, though no key is down: the keys leave it alone
+// while the script plays, and after its last step until one is pressed.
+TEST_F(WindowSessionTest, AStickScriptHoldsTheStickAcrossFramesAndKeepsItsLastHold) {
+  if (!test::InXvfbChild()) return test::RunInXvfbChild();
+  ASSERT_TRUE(Play("rustwater_flats"));
+  _session->PlayStick(JoystickScript().Hold(0.0, {1.0f, 0.0f}).Release(0.1).Hold(0.2, {0.0f, -1.0f}));
+  for (int frame = 0; frame < 5; ++frame) {  // 0 .. 0.067 s
+    ASSERT_TRUE(Frame());
+    EXPECT_TRUE(_session->joystick().pressed()) << frame;
+    EXPECT_EQ(_session->joystick().horizontal(), 1.0f) << frame;
+  }
+  for (int frame = 5; frame < 10; ++frame) ASSERT_TRUE(Frame());  // .. 0.15 s: let go
+  EXPECT_FALSE(_session->joystick().pressed());
+  for (int frame = 10; frame < 30; ++frame) ASSERT_TRUE(Frame());  // .. 0.48 s: the last step's hold
+  EXPECT_TRUE(_session->joystick().pressed());
+  EXPECT_EQ(_session->joystick().vertical(), -1.0f);
+}
+
 }  // namespace
 }  // namespace burrow
 #endif
