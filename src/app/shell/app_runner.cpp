@@ -156,6 +156,8 @@ void LogStick(const JoystickScript& script) {
 void ReportEnd(Engine& engine, const AppOptions& options, FrameStats& stats, double wallSeconds,
                std::ostream& out) {
   Debug::LogF("Ran {0} frames, {1:.2f} s of game time", engine.time().frameCount(), engine.time().time());
+  // Said on every run, so a long one shows the statistics did not grow with it.
+  Debug::LogF("Frame statistics: {0} frames kept in {1} bytes", stats.frameCount(), stats.memoryBytes());
   if (!options.fps) return;
   stats.SetWallSeconds(wallSeconds);
   out << FrameStats::Format(stats.Report()) << std::flush;

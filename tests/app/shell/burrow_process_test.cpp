@@ -150,6 +150,24 @@ TEST(BurrowProcessTest, HeadlessRunPlaysTheDefaultLevelAndSaves) {
       << "the publisher SDK wrote into the data folder";
 }
 
+// Hours of play must not keep a number per frame: 200 000 headless frames (nearly an hour at 60 fps)
+// keep their statistics in exactly the bytes ten frames do.
+TEST(BurrowProcessTest, FrameStatisticsStayTheSameSizeOverALongRun) {
+  test::TempDir dir;
+  const auto statisticsLine = [&](const char* frames) {
+    const RunResult run =
+        RunBurrow(dir, {"--headless", "--frames", frames, "--data-dir", (dir.Path() / "d").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string mark = std::string("Frame statistics: ") + frames + " frames kept in ";
+    const size_t at = run.output.find(mark);
+    if (at == std::string::npos) return std::string("missing in: ") + run.output;
+    return run.output.substr(at + mark.size(), run.output.find('\n', at) - at - mark.size());
+  };
+  const std::string shortRun = statisticsLine("10");
+  EXPECT_EQ(statisticsLine("200000"), shortRun);
+  EXPECT_EQ(shortRun.find("missing"), std::string::npos) << shortRun;
+}
+
 TEST(BurrowProcessTest, FpsReportSplitsSimulationAndRendering) {
   test::TempDir dir;
   const RunResult run =
