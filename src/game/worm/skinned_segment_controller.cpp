@@ -29,6 +29,14 @@ void SkinnedSegmentController::SetPositionAndRotation(Handler handler, const glm
   bone->setRotation(rotation);
 }
 
+void SkinnedSegmentController::SetLocalPositionAndRotation(Handler handler, const glm::vec3& localPosition,
+                                                           const glm::quat& localRotation) {
+  Transform* bone = SelectTransform(handler);
+  if (bone == nullptr) return;
+  bone->setLocalPosition(localPosition);
+  bone->setLocalRotation(localRotation);
+}
+
 void SkinnedSegmentController::SetPosition(Handler handler, const glm::vec3& value, bool isLocal) {
   Transform* bone = SelectTransform(handler);
   if (bone == nullptr) return;

@@ -37,6 +37,9 @@ class SkinnedSegmentController final : public Component {
 
   // World position and rotation of a bone.
   void SetPositionAndRotation(Handler handler, const glm::vec3& position, const glm::quat& rotation);
+  // Local position and rotation of a bone (in the segment's own space).
+  void SetLocalPositionAndRotation(Handler handler, const glm::vec3& localPosition,
+                                   const glm::quat& localRotation);
   // A bone's position, in its parent's space when isLocal, else in the world.
   void SetPosition(Handler handler, const glm::vec3& value, bool isLocal);
   // Uniform local scale of a bone.

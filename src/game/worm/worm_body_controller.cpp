@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "engine/assets/assets.hpp"
 #include "engine/core/engine.hpp"
@@ -43,6 +45,40 @@ glm::quat LookAlong(const glm::vec3& tangent, const glm::quat& fallback) {
   return Quaternion::LookRotation(tangent);
 }
 
+float SafeReciprocal(float value) {
+  return std::abs(value) < 1e-12f ? 0.0f : 1.0f / value;
+}
+
+// The map from the world into a transform's own space (where its children's local poses live),
+// composed once so that many points and rotations are brought into it without walking up the
+// hierarchy for each; the same arithmetic as Transform::setPosition and setRotation.
+class LocalSpace {
+ public:
+  static LocalSpace Of(const Transform& transform) {
+    const LocalSpace parentSpace = transform.parent() != nullptr ? Of(*transform.parent()) : LocalSpace{};
+    return parentSpace.Child(transform);
+  }
+
+  // The space of `child`, a transform whose parent's space this is.
+  LocalSpace Child(const Transform& child) const {
+    const glm::vec3& scale = child.localScale();
+    const glm::quat inverse = glm::inverse(child.localRotation());
+    const glm::vec3 reciprocal{SafeReciprocal(scale.x), SafeReciprocal(scale.y), SafeReciprocal(scale.z)};
+    LocalSpace space;
+    space._fromWorld = glm::scale(glm::mat4(1.0f), reciprocal) * glm::mat4_cast(inverse) *
+                       glm::translate(glm::mat4(1.0f), -child.localPosition()) * _fromWorld;
+    space._inverseRotation = inverse * _inverseRotation;
+    return space;
+  }
+
+  glm::vec3 Point(const glm::vec3& world) const { return glm::vec3(_fromWorld * glm::vec4(world, 1.0f)); }
+  glm::quat Rotation(const glm::quat& world) const { return glm::normalize(_inverseRotation * world); }
+
+ private:
+  glm::mat4 _fromWorld{1.0f};
+  glm::quat _inverseRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
 }  // namespace
 
 WormBodyController& WormBodyController::StartUp(Transform& followTarget, int32_t initialSegments) {
@@ -58,11 +94,16 @@ WormBodyController& WormBodyController::StartUp(Transform& followTarget, int32_t
 
 void WormBodyController::ModifySegmentCount(int32_t newSegmentsCount) {
   if (!Prepare()) return;
-  const int32_t count = std::max(MIN_SEGMENTS_COUNT, newSegmentsCount);
+  if (newSegmentsCount > MAX_SEGMENTS_COUNT) {
+    Debug::LogWarningF("WormBodyController on '{0}': {1} segments asked, more than {2}; using {2}",
+                       gameObject().name(), newSegmentsCount, MAX_SEGMENTS_COUNT);
+  }
+  const int32_t count = std::clamp(newSegmentsCount, MIN_SEGMENTS_COUNT, MAX_SEGMENTS_COUNT);
   _pathHistoryLength = count + 2;
   const auto wanted = static_cast<std::size_t>(count);
   _positions.reserve(wanted);
   _tangents.reserve(wanted);
+  _rotations.reserve(wanted);
   _visualSegments.reserve(wanted);
   while (_visualSegments.size() > wanted) RemoveLastSegment();
   while (_visualSegments.size() < wanted) {
@@ -144,6 +185,7 @@ bool WormBodyController::AddSegment() {
   built->transform().setLocalScale(glm::vec3(_segmentSizeMultiplier));
   _positions.emplace_back(0.0f);
   _tangents.emplace_back(0.0f);
+  _rotations.emplace_back(1.0f, 0.0f, 0.0f, 0.0f);
   _visualSegments.emplace_back(segment);
   return true;
 }
@@ -155,6 +197,7 @@ void WormBodyController::RemoveLastSegment() {
   _visualSegments.pop_back();
   _positions.pop_back();
   _tangents.pop_back();
+  _rotations.pop_back();
 }
 
 void WormBodyController::UpdateSegmentScales() {
@@ -249,28 +292,39 @@ void WormBodyController::PlaceSegments(const Spline& path, const glm::vec3& head
 }
 
 void WormBodyController::UpdateVisuals(const glm::vec3& headPosition) {
+  const Transform* visuals = _splineSegmentsContainer.Get();
+  if (visuals == nullptr) return;  // destroyed from outside, and the segments with it
   const std::size_t count = _visualSegments.size();
+  // A segment's ends turn toward its neighbours' rotations: each look rotation is made once.
+  for (std::size_t i = 0; i < count; ++i) _rotations[i] = LookAlong(_tangents[i], _rotations[i]);
+  _headRotation = LookAlong(_headTangent, _rotations.front());
+  _tailRotation = LookAlong(_tailTangent, _rotations.back());
+
+  const LocalSpace visualsSpace = LocalSpace::Of(*visuals);
   for (std::size_t i = 0; i < count; ++i) {
     SkinnedSegmentController* segment = _visualSegments[i].Get();
     if (segment == nullptr) continue;
     Transform& segmentTransform = segment->transform();
-    const glm::quat rotation = LookAlong(_tangents[i], segmentTransform.rotation());
-    segmentTransform.setPosition(_positions[i]);
-    segmentTransform.setRotation(rotation);
+    const glm::quat& rotation = _rotations[i];
+    segmentTransform.setLocalPosition(visualsSpace.Point(_positions[i]));
+    segmentTransform.setLocalRotation(visualsSpace.Rotation(rotation));
     // Bending is what costs; a segment out of view only needs its own pose.
     if (!segment->IsVisible()) continue;
 
+    const LocalSpace segmentSpace = visualsSpace.Child(segmentTransform);
     const bool first = i == 0;
     const glm::vec3& previousPoint = first ? headPosition : _positions[i - 1];
-    const glm::vec3& previousTangent = first ? _headTangent : _tangents[i - 1];
-    segment->SetPositionAndRotation(Handler::Back, (_positions[i] + previousPoint) * 0.5f,
-                                    Quaternion::Lerp(rotation, LookAlong(previousTangent, rotation), 0.5f));
+    const glm::quat& previousRotation = first ? _headRotation : _rotations[i - 1];
+    segment->SetLocalPositionAndRotation(
+        Handler::Back, segmentSpace.Point((_positions[i] + previousPoint) * 0.5f),
+        segmentSpace.Rotation(Quaternion::Lerp(rotation, previousRotation, 0.5f)));
 
     const bool last = i + 1 == count;
     const glm::vec3& nextPoint = last ? _tailPosition : _positions[i + 1];
-    const glm::vec3& nextTangent = last ? _tailTangent : _tangents[i + 1];
-    segment->SetPositionAndRotation(Handler::Front, (_positions[i] + nextPoint) * 0.5f,
-                                    Quaternion::Lerp(rotation, LookAlong(nextTangent, rotation), 0.5f));
+    const glm::quat& nextRotation = last ? _tailRotation : _rotations[i + 1];
+    segment->SetLocalPositionAndRotation(
+        Handler::Front, segmentSpace.Point((_positions[i] + nextPoint) * 0.5f),
+        segmentSpace.Rotation(Quaternion::Lerp(rotation, nextRotation, 0.5f)));
   }
 }
 

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/scene/ref.hpp"
@@ -32,6 +33,8 @@ namespace burrow {
 class WormBodyController final : public BaseEntityController {
  public:
   static constexpr int32_t MIN_SEGMENTS_COUNT = 3;
+  // Far beyond any worm the game grows; a count above it (a typo in a level) is taken as it, warned.
+  static constexpr int32_t MAX_SEGMENTS_COUNT = 200;
   static constexpr std::string_view VISUALS_CONTAINER_NAME = "Segments";
 
   // Scene data, in declaration order.
@@ -52,8 +55,8 @@ class WormBodyController final : public BaseEntityController {
   // Follows `followTarget` (the worm's head, held weakly) from now on and builds the body with
   // `initialSegments` segments (at least MIN_SEGMENTS_COUNT).
   WormBodyController& StartUp(Transform& followTarget, int32_t initialSegments);
-  // Grows or shrinks the chain at its tail to max(MIN_SEGMENTS_COUNT, newSegmentsCount) segments,
-  // recomputes the bone scales and raises SegmentsModified.
+  // Grows or shrinks the chain at its tail to max(MIN_SEGMENTS_COUNT, newSegmentsCount) segments (at
+  // most MAX_SEGMENTS_COUNT), recomputes the bone scales and raises SegmentsModified.
   void ModifySegmentCount(int32_t newSegmentsCount);
   // Forgets the recorded track (start, respawn): the next late frame starts a new one at the head.
   void ResetPathHistory();
@@ -93,10 +96,13 @@ class WormBodyController final : public BaseEntityController {
   Spline _ownPath;  // the path when no container is set
   std::vector<glm::vec3> _positions;
   std::vector<glm::vec3> _tangents;
+  std::vector<glm::quat> _rotations;  // looking along each tangent; the last good one when it vanishes
   std::vector<Ref<SkinnedSegmentController>> _visualSegments;
   glm::vec3 _headTangent{0.0f};
   glm::vec3 _tailPosition{0.0f};
   glm::vec3 _tailTangent{0.0f};
+  glm::quat _headRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::quat _tailRotation{1.0f, 0.0f, 0.0f, 0.0f};
   int32_t _segmentCount = 0;
   int32_t _pathHistoryLength = MIN_SEGMENTS_COUNT + 2;
   bool _prepared = false;

@@ -189,6 +189,12 @@ class WormBodyBendTest : public WormBodyTest {
 
 TEST_F(WormBodyBendTest, SegmentsOnScreenBendTheirEndsHalfwayTowardTheNeighbours) {
   LookFrom({0.0f, 30.0f, 0.0f}, {0.0f, -1.0f, 0.0f});
+  // The body hangs under the player's object, wherever that stands: its poses are world poses.
+  Transform& player = engine.scene().CreateGameObject("Player").transform();
+  player.setPosition({3.0f, 1.0f, -2.0f});
+  player.setRotation(Quaternion::Euler(0.0f, 40.0f, 0.0f));
+  player.setLocalScale(glm::vec3(1.5f));
+  body->transform().SetParent(&player, false);
   StartBody(6);
   TravelAnArc();
 
@@ -197,6 +203,8 @@ TEST_F(WormBodyBendTest, SegmentsOnScreenBendTheirEndsHalfwayTowardTheNeighbours
     SCOPED_TRACE("segment " + std::to_string(i));
     const SkinnedSegmentController& segment = *body->VisualSegments()[i];
     ASSERT_TRUE(segment.IsVisible());
+    ExpectVecNear(segment.transform().position(), positions[i], 1e-4f);
+    EXPECT_GT(glm::dot(segment.transform().forward(), Direction(body->Tangents()[i])), 0.9999f);
     const glm::vec3 previous = i == 0 ? head->position() : positions[i - 1];
     const glm::vec3 next = i + 1 < positions.size() ? positions[i + 1] : body->TailPosition();
     ExpectVecNear(segment.SelectTransform(Handler::Back)->position(), (positions[i] + previous) * 0.5f,

@@ -102,6 +102,16 @@ TEST_F(WormBodyTest, ChangingTheCountWorksAtTheTailAndKeepsTheSegmentsNearTheHea
   EXPECT_EQ(recorder.counts, (std::vector<int32_t>{5, 3, 7}));
 }
 
+TEST_F(WormBodyTest, AnAbsurdCountIsWarnedAndCappedInsteadOfFillingTheMemory) {
+  LogCapture log;
+  StartBody(2'000'000'000);
+  engine.Tick(test::FRAME);
+  EXPECT_EQ(body->SegmentsCount(), WormBodyController::MAX_SEGMENTS_COUNT);
+  EXPECT_EQ(SegmentObjectCount(), WormBodyController::MAX_SEGMENTS_COUNT);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "2000000000 segments asked, more than 200; using 200"));
+}
+
 struct TemplateCase {
   const char* what;
   const char* address;
