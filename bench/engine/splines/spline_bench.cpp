@@ -51,7 +51,7 @@ void BM_WormBodyFrame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(segments));
 }
-BENCHMARK(BM_WormBodyFrame)->Arg(10)->Arg(20)->Arg(40);
+BENCHMARK(BM_WormBodyFrame)->Arg(10)->Arg(12)->Arg(20)->Arg(40);
 
 void BM_EvaluatePosition(benchmark::State& state) {
   Spline path;

@@ -3,6 +3,7 @@
 #include "content/engine_test/engine_test_prefabs.hpp"
 #include "content/prefabs/level_prefabs.hpp"
 #include "content/prefabs/test_level_prefabs.hpp"
+#include "content/prefabs/worm_body_prefabs.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/collision/physics.hpp"
 #include "engine/navigation/navigation.hpp"
@@ -22,6 +23,7 @@ void PrepareEngine(Engine& engine) {
   if (prepared) return;
   RegisterLevelPrefabs(assets);
   RegisterTestLevelPrefabs(assets);
+  RegisterWormBodyPrefabs(assets);
   // The engine test level plays from the command line like any other level.
   RegisterEngineTestPrefabs(assets);
 }
