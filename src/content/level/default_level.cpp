@@ -2,6 +2,7 @@
 
 #include "content/engine_test/engine_test_prefabs.hpp"
 #include "content/prefabs/level_prefabs.hpp"
+#include "content/prefabs/player_prefabs.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/collision/physics.hpp"
 #include "engine/navigation/navigation.hpp"
@@ -20,6 +21,7 @@ void PrepareEngine(Engine& engine) {
   Navigation::Get(engine);
   if (prepared) return;
   RegisterLevelPrefabs(assets);
+  RegisterPlayerPrefabs(assets);
   // The engine test level plays from the command line like any other level.
   RegisterEngineTestPrefabs(assets);
 }
