@@ -2,6 +2,7 @@
 
 #include "content/engine_test/engine_test_prefabs.hpp"
 #include "content/prefabs/level_prefabs.hpp"
+#include "content/prefabs/player_prefabs.hpp"
 #include "content/prefabs/test_level_prefabs.hpp"
 #include "content/prefabs/worm_body_prefabs.hpp"
 #include "engine/assets/assets.hpp"
@@ -24,6 +25,7 @@ void PrepareEngine(Engine& engine) {
   RegisterLevelPrefabs(assets);
   RegisterTestLevelPrefabs(assets);
   RegisterWormBodyPrefabs(assets);
+  RegisterPlayerPrefabs(assets);
   // The engine test level plays from the command line like any other level.
   RegisterEngineTestPrefabs(assets);
 }

@@ -3,6 +3,7 @@
 #include "content/scene_fields/camera_scene_fields.hpp"
 #include "engine/collision/box_collider.hpp"
 #include "engine/level/scene_fields.hpp"
+#include "game/heroes/player_manager.hpp"
 #include "game/level/level_controller.hpp"
 #include "game/time/time_controller.hpp"
 
@@ -13,6 +14,7 @@ void RegisterSceneFields() {
   SceneFields::Register<LevelController>("LevelController")
       .Field("_particleFxParent", &LevelController::_particleFxParent)
       .Field("_lootParent", &LevelController::_lootParent)
+      .Field("_playerManager", &LevelController::_playerManager)
       .Field("_timeController", &LevelController::_timeController)
       .Field("_useUniqueSaveFile", &LevelController::_useUniqueSaveFile)
       .Field("_logSaves", &LevelController::_logSaves)

@@ -76,14 +76,19 @@ GameObject& MakeSegment(Scene& scene) {
 
 GameObject& MakeBody(Scene& scene) {
   GameObject& go = scene.CreateGameObject("Body");
-  auto& container = go.AddComponent<SplineContainer>();
-  auto& body = go.AddComponent<WormBodyController>();
-  body._splineContainer = &container;
-  body._segmentTemplate = std::string(kWormBodySegmentAddress);
+  AddWormBody(go);
   return go;
 }
 
 }  // namespace
+
+WormBodyController& AddWormBody(GameObject& object) {
+  auto& container = object.AddComponent<SplineContainer>();
+  auto& body = object.AddComponent<WormBodyController>();
+  body._splineContainer = &container;
+  body._segmentTemplate = std::string(kWormBodySegmentAddress);
+  return body;
+}
 
 void RegisterWormBodyPrefabs(Assets& assets) {
   RegisterWormBodySceneFields();

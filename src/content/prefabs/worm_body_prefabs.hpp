@@ -12,6 +12,12 @@ namespace burrow {
 inline constexpr std::string_view kWormBodySegmentAddress = "Worm/BodySegment";
 inline constexpr std::string_view kWormBodyAddress = "Worm/Body";
 
+class GameObject;
+class WormBodyController;
+
+// Makes `object` a worm body: its path container and its controller, set to build the segment prefab.
+WormBodyController& AddWormBody(GameObject& object);
+
 // Registers both addresses and the body's scene values.
 void RegisterWormBodyPrefabs(Assets& assets);
 

@@ -10,6 +10,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/log/debug.hpp"
+#include "game/camera/navigation_system.hpp"
 #include "game/config/csv_cells.hpp"
 #include "game/economy/attribute_system.hpp"
 #include "game/economy/progress_system.hpp"
@@ -27,7 +28,7 @@ void HeroesSystem::Inject(Injector& in) {
   in(_resourcesSystem);
   // HeroDropSystem joins here once it exists (the drop left at death, see RespawnHero).
   in(_attributeSystem);
-  // NavigationSystem joins here once it exists (its signal drives OnNavigationChanged).
+  in(_navigationSystem);
 }
 
 std::optional<std::string> HeroesSystem::FindRows(const IConfigTable<HeroConfigEntry>& table,
@@ -78,8 +79,11 @@ void HeroesSystem::OnConnect() {
     _bindings.Observe(_progressSystem->ProgressModel().CurrentLevel(),
                       Callback<void(const int32_t&)>::Bind<&HeroesSystem::OnLevelChanged>(this));
   }
-  // The navigation system's navigation-changed signal is bound to OnNavigationChanged here once
-  // that system exists.
+  if (_navigationSystem != nullptr) {
+    _bindings.Observe(_navigationSystem->OnNavigationChanged(),
+                      Callback<void(const bool&)>::Bind(
+                          this, [this](const bool& isNavigating) { OnNavigationChanged(isNavigating); }));
+  }
 }
 
 void HeroesSystem::OnClean() {
@@ -156,6 +160,7 @@ void HeroesSystem::RespawnHero() {
   _heroModel->ResetHealthAndInventory();
   // 4. The scene puts the hero and the worm at their respawn points.
   if (_playerManager != nullptr) _playerManager->RespawnHero();
+  Debug::Log("HeroesSystem: hero respawned");
 }
 
 void HeroesSystem::OnNavigationChanged(bool isNavigating) {

@@ -28,6 +28,7 @@
 namespace burrow {
 
 class AttributeSystem;
+class NavigationSystem;
 class GameObject;
 class ProgressSystem;
 class ResourcesSystem;
@@ -102,6 +103,7 @@ class HeroesSystem final : public BaseSystem {
   ProgressSystem* _progressSystem = nullptr;
   ResourcesSystem* _resourcesSystem = nullptr;
   AttributeSystem* _attributeSystem = nullptr;
+  NavigationSystem* _navigationSystem = nullptr;
   ConfigTable<HeroConfigEntry> _config;
   IPlayerManager* _playerManager = nullptr;
   std::unique_ptr<burrow::HeroModel> _heroModel;

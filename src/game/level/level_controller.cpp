@@ -6,8 +6,8 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/account/account_system.hpp"
-#include "game/config/config_check.hpp"
 #include "game/camera/navigation_system.hpp"
+#include "game/config/config_check.hpp"
 #include "game/config/config_loader.hpp"
 #include "game/economy/attribute_system.hpp"
 #include "game/economy/economy_config_checks.hpp"
@@ -16,6 +16,8 @@
 #include "game/economy/progress_system.hpp"
 #include "game/economy/resources_system.hpp"
 #include "game/economy/upgrades_system.hpp"
+#include "game/heroes/heroes_system.hpp"
+#include "game/heroes/player_manager.hpp"
 #include "game/saves/file_storage.hpp"
 #include "game/saves/save_system.hpp"
 #include "game/saves/write_behind_storage.hpp"
@@ -49,6 +51,14 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   // 3
   auto stats = ConfigLoader::LoadConfigTable<StatConfigEntry>(_configsProvider.StatsUrl());
   if (!stats) return nullptr;
+  // 4
+  auto heroes = ConfigLoader::LoadConfigTable<HeroConfigEntry>(_configsProvider.HeroesUrl());
+  if (!heroes) return nullptr;
+  if (const std::optional<std::string> problem =
+          HeroesSystem::FindRows(*heroes, _configsProvider.HeroesUrl())) {
+    Debug::LogError(*problem);
+    return nullptr;
+  }
   // 7
   auto upgrades = ConfigLoader::LoadIndexedConfigTable<UpgradeConfigEntry>(_configsProvider.UpgradesUrl());
   if (!upgrades) return nullptr;
@@ -101,6 +111,13 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
       .Add(std::make_unique<ItemSystem>(std::move(*items)))
       .Add(std::make_unique<AttributeSystem>(std::move(*stats)))
       .Add(std::make_unique<UpgradesSystem>(std::move(*upgrades)));
+  // 13
+  PlayerManager* playerManager = _playerManager.Get();
+  if (playerManager == nullptr) {
+    // Levels without a player (tool levels, tests) run their systems all the same.
+    Debug::LogDebug("LevelController: field _playerManager names no PlayerManager; the player is inert");
+  }
+  context->Add(std::make_unique<HeroesSystem>(std::move(*heroes), playerManager));
   // 32
   context->Add(std::make_unique<PricesSystem>());
 

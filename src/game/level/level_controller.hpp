@@ -13,6 +13,7 @@
 
 namespace burrow {
 
+class PlayerManager;
 class TimeController;
 
 class LevelController final : public BaseLevelController {
@@ -21,6 +22,7 @@ class LevelController final : public BaseLevelController {
   LevelConfigsProvider _configsProvider;
   Ref<Transform> _particleFxParent;
   Ref<Transform> _lootParent;
+  Ref<PlayerManager> _playerManager;
   Ref<TimeController> _timeController;
   bool _useUniqueSaveFile = false;
   bool _logSaves = false;

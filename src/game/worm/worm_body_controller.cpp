@@ -81,7 +81,7 @@ class LocalSpace {
 
 }  // namespace
 
-WormBodyController& WormBodyController::StartUp(Transform& followTarget, int32_t initialSegments) {
+void WormBodyController::StartUp(Transform& followTarget, int32_t initialSegments) {
   _followTarget = &followTarget;
   if (!(_segmentLength > 0.0f)) {
     Debug::LogWarningF("WormBodyController on '{0}': _segmentLength {1} is not above 0; using 1",
@@ -89,7 +89,12 @@ WormBodyController& WormBodyController::StartUp(Transform& followTarget, int32_t
     _segmentLength = 1.0f;
   }
   ModifySegmentCount(initialSegments);
-  return *this;
+}
+
+Transform* WormBodyController::SegmentTransform(int32_t index) const {
+  if (index < 0 || index >= static_cast<int32_t>(_visualSegments.size())) return nullptr;
+  SkinnedSegmentController* segment = _visualSegments[static_cast<size_t>(index)].Get();
+  return segment != nullptr ? &segment->transform() : nullptr;
 }
 
 void WormBodyController::ModifySegmentCount(int32_t newSegmentsCount) {

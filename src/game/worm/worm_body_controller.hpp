@@ -26,11 +26,12 @@
 #include "engine/splines/spline_container.hpp"
 #include "game/entities/base_entity_controller.hpp"
 #include "game/mvvm/signal.hpp"
+#include "game/worm/i_worm_body.hpp"
 #include "game/worm/skinned_segment_controller.hpp"
 
 namespace burrow {
 
-class WormBodyController final : public BaseEntityController {
+class WormBodyController final : public BaseEntityController, public IWormBody {
  public:
   static constexpr int32_t MIN_SEGMENTS_COUNT = 3;
   // Far beyond any worm the game grows; a count above it (a typo in a level) is taken as it, warned.
@@ -50,18 +51,19 @@ class WormBodyController final : public BaseEntityController {
   float _yPositionOffset = 0.0f;
 
   // Raised with the number of segments whenever the count is set.
-  ISignal<int32_t>& SegmentsModified() { return _segmentsModified; }
+  ISignal<int32_t>& SegmentsModified() override { return _segmentsModified; }
 
   // Follows `followTarget` (the worm's head, held weakly) from now on and builds the body with
   // `initialSegments` segments (at least MIN_SEGMENTS_COUNT).
-  WormBodyController& StartUp(Transform& followTarget, int32_t initialSegments);
+  void StartUp(Transform& followTarget, int32_t initialSegments) override;
   // Grows or shrinks the chain at its tail to max(MIN_SEGMENTS_COUNT, newSegmentsCount) segments (at
   // most MAX_SEGMENTS_COUNT), recomputes the bone scales and raises SegmentsModified.
   void ModifySegmentCount(int32_t newSegmentsCount);
   // Forgets the recorded track (start, respawn): the next late frame starts a new one at the head.
-  void ResetPathHistory();
+  void ResetPathHistory() override;
 
-  int32_t SegmentsCount() const { return _segmentCount; }
+  int32_t SegmentsCount() const override { return _segmentCount; }
+  Transform* SegmentTransform(int32_t index) const override;
   // Index 0 is next to the head.
   const std::vector<Ref<SkinnedSegmentController>>& VisualSegments() const { return _visualSegments; }
   // Where each segment was laid in the last late frame (its centre) and the path's direction there.
