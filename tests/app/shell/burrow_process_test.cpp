@@ -438,8 +438,8 @@ TEST(BurrowProcessTest, AssetsAreFoundBesideTheProgramOrWhereTold) {
   EXPECT_NE(run.output.find((edited / "resources.csv").string()), std::string::npos) << run.output;
 }
 
-// The default level has no camera of its own and is seen from the desktop's view; the engine test
-// level brings its camera and HUD, and its picture is drawn from there.
+// Both shipped levels bring their own camera (the default level's follows the player; the engine test
+// level's shows its HUD too), and the picture is drawn from there.
 TEST(BurrowProcessTest, ScreenshotUnderXvfbShowsTheLevel) {
   if (!HasCommand("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (scripts/deps.sh installs it)";
   struct Case {
@@ -447,7 +447,7 @@ TEST(BurrowProcessTest, ScreenshotUnderXvfbShowsTheLevel) {
     std::string view;
   };
   const std::vector<Case> cases = {
-      {{}, "The scene has no main camera: seen from the desktop's view"},
+      {{}, "The scene is seen from its camera on 'Camera'"},
       {{"--level", "engine_test"}, "The scene is seen from its camera"},
   };
   for (const Case& c : cases) {
