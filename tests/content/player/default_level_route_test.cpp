@@ -135,3 +135,39 @@ TEST_F(DefaultLevelRouteTest, TheRideWidensTheCameraAndTheBodyTrailsOneLengthApa
 
 }  // namespace
 }  // namespace burrow
+
+namespace burrow {
+namespace {
+
+// The shipped player test level: walking north from the start runs into the damage zone on the
+// platform's north edge, which kills the hero within 15 s; he comes back at his respawn point.
+TEST(PlayerTestLevelTest, WalkingNorthIntoTheDamageZoneKillsTheHeroWhoRespawns) {
+  test::TempDir dir;
+  PersistentData::SetRoot(dir.Path());
+  {
+    LogCapture log;
+    Engine engine;
+    const LevelSceneResult result = LoadLevel(engine, "levels/player_test.json");
+    ASSERT_TRUE(result.loaded);
+    ASSERT_TRUE(result.problems.empty()) << result.problems.front();
+    engine.Tick(kFrame);
+    auto* manager = engine.scene().FindObjectOfType<PlayerManager>();
+    ASSERT_NE(manager, nullptr);
+    const glm::vec3 respawn = engine.scene().Find("HeroRespawn")->transform().position();
+    PlayerInput::Get(engine).joystick().SetHeldAxes({0.0f, 1.0f}, true);
+    int frames = 0;
+    while (frames < static_cast<int>(15.0f / kFrame) &&
+           !log.Contains(LogLevel::Info, "HeroesSystem: hero respawned")) {
+      engine.Tick(kFrame);
+      ++frames;
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "HeroesSystem: hero respawned")) << "dead within 15 s";
+    EXPECT_LT(glm::distance(manager->GetHeroController()->TransformCached().position(), respawn), 0.2f);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << log.Messages(LogLevel::Error).front();
+    engine.Quit();
+  }
+  PersistentData::SetRoot({});
+}
+
+}  // namespace
+}  // namespace burrow
