@@ -197,6 +197,18 @@ TEST_F(LevelTablesTest, ATrailingLineFeedStopsTheStartNamingTheFileAndLine) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, at + "note: remove the empty line at the end"));
 }
 
+// Without both actors' rows there is no player to build: the start stops as for an unreadable table.
+TEST_F(LevelTablesTest, AHeroesTableWithoutTheWormStopsTheStartNamingTableAndRow) {
+  const std::string heroes = Shipped("config/heroes.csv");
+  Replace("config/heroes.csv", heroes.substr(0, heroes.find("\nWorm,")));
+  LogCapture log;
+  Engine engine("Rustwater");
+  auto& controller = engine.scene().CreateGameObject("Level").AddComponent<LevelController>();
+  EXPECT_FALSE(controller.IsLoaded());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "GameConfig heroes table config/heroes.csv has no row \"Worm\""))
+      << (log.Messages(LogLevel::Error).empty() ? "" : log.Messages(LogLevel::Error).front());
+}
+
 TEST_F(LevelTablesTest, WhatTheCheckCallsAFailureIsLoggedAndTheLevelGoesOn) {
   const std::string stats = ReplaceFirst(Shipped("config/stats.csv"), "100 + HeroHealthBonus", "100 +");
   Replace("config/stats.csv", stats);
