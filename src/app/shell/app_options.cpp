@@ -31,6 +31,7 @@ struct RawOptions {
   std::string assets;
   std::string config;
   std::string stick;
+  std::string safeArea;
 };
 
 // A whole number without sign or trailing text; the library's own reader wraps negatives and says
@@ -66,6 +67,10 @@ std::string CheckScreenshotName(const std::string& value) {
 // CLI11 puts the option's name in front: "--stick: step '5:0' is not t:x,y or t:release".
 std::string CheckStick(const std::string& value) {
   return JoystickScriptParser::Parse(value).error;
+}
+
+std::string CheckSafeArea(const std::string& value) {
+  return SafeAreaInsets::Parse(value).error;
 }
 
 }  // namespace
@@ -109,6 +114,11 @@ AppOptionsParse AppOptionsParser::Parse(const std::vector<std::string>& args, st
                                "e.g. \"0:0,-1;5:0,1;10:release\"")
                     ->type_name("STEPS")
                     ->check(CheckStick);
+  auto* safeArea = app.add_option("--safe-area", raw.safeArea,
+                                  "Fake a phone's notch: screen pixels the left, bottom, right and top edges "
+                                  "lose, e.g. 0,0,0,132; the UI keeps inside, the margins show black")
+                       ->type_name("L,B,R,T")
+                       ->check(CheckSafeArea);
   screenshot->check(CheckScreenshotName);
 
   CLI::App* check = app.add_subcommand("check", "Check the configuration tables and list every problem");
@@ -144,6 +154,7 @@ AppOptionsParse AppOptionsParser::Parse(const std::vector<std::string>& args, st
   if (assets->count() > 0) options.assets = raw.assets;
   if (config->count() > 0) options.config = raw.config;
   if (stick->count() > 0) options.stick = JoystickScriptParser::Parse(raw.stick).script;
+  if (safeArea->count() > 0) options.safeArea = SafeAreaInsets::Parse(raw.safeArea).insets;
   return AppOptionsParse{options, 0};
 }
 

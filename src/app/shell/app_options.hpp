@@ -1,8 +1,8 @@
 #pragma once
 // What the player (or a script) asked for on the command line: play in a window or headless, how
 // many frames, which seed, where saves go, which level, a screenshot of the last frame, frame-time
-// statistics, which assets and tables to read, a scripted stick, or the configuration check instead
-// of a game.
+// statistics, which assets and tables to read, a scripted stick, a faked notch, or the configuration
+// check instead of a game.
 
 #include <cstdint>
 #include <iosfwd>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/safe_area_insets.hpp"
 #include "engine/input/joystick_script.hpp"
 
 namespace burrow {
@@ -34,6 +35,9 @@ struct AppOptions {
   // `--stick "0:0,-1;5:0,1;10:release"`: the player's stick played from a timeline on unscaled
   // seconds since the first frame (see JoystickScriptParser for the text).
   std::optional<JoystickScript> stick;
+  // `--safe-area 0,0,0,132`: a notch faked by insets in screen pixels from the left, bottom, right
+  // and top edges, in a window and headless alike.
+  std::optional<SafeAreaInsets> safeArea;
 
   // `burrow check [folder]`: check the configuration tables instead of playing.
   bool check = false;

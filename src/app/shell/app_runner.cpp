@@ -21,6 +21,7 @@
 #include "app/shell/screenshot_writer.hpp"
 #include "app/shell/window_session.hpp"
 #include "engine/assets/text_assets.hpp"
+#include "engine/camera/screen.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/player_input.hpp"
 #include "engine/log/debug.hpp"
@@ -163,9 +164,20 @@ void ReportEnd(Engine& engine, const AppOptions& options, FrameStats& stats, dou
   out << FrameStats::Format(stats.Report()) << std::flush;
 }
 
+// Said once, so a run's log shows which safe area its UI measured.
+void LogSafeArea() {
+  const ScreenRect& safe = Screen::safeArea();
+  Debug::LogF("Safe area: {0},{1} {2}x{3} of the {4}x{5} screen", safe.x, safe.y, safe.width, safe.height,
+              Screen::width(), Screen::height());
+}
+
 int RunHeadless(const AppOptions& options, const LevelPlan& level, std::ostream& out) {
   Engine engine(LevelLaunch::SceneName(level));
   SceneView::AttachTo(engine);  // renderers judge their visibility as on screen
+  if (options.safeArea) {
+    options.safeArea->ApplyToScreen();
+    LogSafeArea();
+  }
   if (!LevelLaunch::Load(engine, level)) return AppRunner::kFailureExitCode;
   if (options.stick) {
     LogStick(*options.stick);
@@ -190,6 +202,10 @@ int RunHeadless(const AppOptions& options, const LevelPlan& level, std::ostream&
 
 int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan& level, std::ostream& out) {
   WindowSession session(shell, level);
+  if (options.safeArea) {
+    session.FakeNotch(*options.safeArea);
+    LogSafeArea();
+  }
   if (!session.Start()) return AppRunner::kFailureExitCode;
   if (options.stick) {
     LogStick(*options.stick);

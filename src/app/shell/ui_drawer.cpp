@@ -211,15 +211,19 @@ void UiDrawer::DrawSafeArea(const UiDrawTarget& target) {
   const float w = static_cast<float>(Screen::width());
   const float h = static_cast<float>(Screen::height());
   if (safe.x <= 0.0f && safe.y <= 0.0f && safe.width >= w && safe.height >= h) return;
-  const ImU32 dim = ToImColor({0.0f, 0.0f, 0.0f, 0.45f});
+  const ImU32 black = ToImColor({0.0f, 0.0f, 0.0f, 1.0f});
   const float s = target.pixelsToDraw;
   const float top = (h - (safe.y + safe.height)) * s;
   const float bottom = (h - safe.y) * s;
   ImDrawList& list = *target.drawList;
-  list.AddRectFilled(ImVec2(0.0f, 0.0f), ImVec2(w * s, top), dim);
-  list.AddRectFilled(ImVec2(0.0f, bottom), ImVec2(w * s, h * s), dim);
-  list.AddRectFilled(ImVec2(0.0f, top), ImVec2(safe.x * s, bottom), dim);
-  list.AddRectFilled(ImVec2((safe.x + safe.width) * s, top), ImVec2(w * s, bottom), dim);
+  // Only the edges that lose something: a bar of no size would still cost vertices every frame.
+  const auto bar = [&](ImVec2 min, ImVec2 max) {
+    if (max.x > min.x && max.y > min.y) list.AddRectFilled(min, max, black);
+  };
+  bar(ImVec2(0.0f, 0.0f), ImVec2(w * s, top));
+  bar(ImVec2(0.0f, bottom), ImVec2(w * s, h * s));
+  bar(ImVec2(0.0f, top), ImVec2(safe.x * s, bottom));
+  bar(ImVec2((safe.x + safe.width) * s, top), ImVec2(w * s, bottom));
 }
 
 }  // namespace burrow

@@ -8,19 +8,9 @@
 #include "engine/input/player_input.hpp"
 
 namespace burrow {
-namespace {
-
-void FollowWindowSize(const Window& window) {
-  if (window.drawableWidth() != Screen::width() || window.drawableHeight() != Screen::height()) {
-    Screen::SetResolution(window.drawableWidth(), window.drawableHeight());
-  }
-}
-
-}  // namespace
-
 WindowSession::WindowSession(DesktopShell& shell, const LevelPlan& level)
     : _shell(&shell), _level(&level), _engine(LevelLaunch::SceneName(level)) {
-  FollowWindowSize(shell.window());
+  FollowWindowSize();
   _renderer =
       &_engine.AddService<FrameRenderer>(shell.window(), shell.renderer(), shell.imgui(), _router, _joystick);
   _renderer->SetGround(LevelGroundBuilder::Build(level.file));
@@ -42,8 +32,21 @@ bool WindowSession::HandleInput() {
   _canvasFocus.Follow(_engine.scene(), _router);
   if (_input.Poll(_shell->window()) || _engine.hasQuit()) return false;
   if (!PlayerInput::Get(_engine).playingScript()) _input.UpdateKeys();
-  FollowWindowSize(_shell->window());
+  FollowWindowSize();
   return true;
+}
+
+void WindowSession::FakeNotch(const SafeAreaInsets& insets) {
+  _notch = insets;
+  insets.ApplyToScreen();
+}
+
+void WindowSession::FollowWindowSize() {
+  const Window& window = _shell->window();
+  if (window.drawableWidth() == Screen::width() && window.drawableHeight() == Screen::height()) return;
+  // A new size resets the safe area to the whole screen; the faked notch stays where it was.
+  Screen::SetResolution(window.drawableWidth(), window.drawableHeight());
+  if (_notch) _notch->ApplyToScreen();
 }
 
 void WindowSession::Tick(float realDelta) {

@@ -3,11 +3,14 @@
 // mouse and keys routed to the dynamic joystick and to the scene's UI. The run loop (frame pacing,
 // statistics, the screenshot) drives it a frame at a time.
 
+#include <optional>
+
 #include "app/shell/canvas_focus.hpp"
 #include "app/shell/frame_renderer.hpp"
 #include "app/shell/input_bridge.hpp"
 #include "app/shell/level_launch.hpp"
 #include "app/shell/pointer_router.hpp"
+#include "app/shell/safe_area_insets.hpp"
 #include "app/shell/screenshot_writer.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/dynamic_joystick.hpp"
@@ -29,6 +32,9 @@ class WindowSession {
   // always does over held axes. After its last step the keys take over from their next change, so
   // a script that ends holding keeps holding until a direction key is pressed or let go.
   void PlayStick(JoystickScript script);
+  // Fakes a phone's notch: the Screen's safe area loses these insets now and after every resize of
+  // the window. Call before Start, so the level's UI measures the safe area it will keep.
+  void FakeNotch(const SafeAreaInsets& insets);
   // Handles the input that arrived since the last frame; false once the player asked to quit (Esc,
   // the window closed) or the game quit by itself.
   bool HandleInput();
@@ -44,8 +50,11 @@ class WindowSession {
   const DynamicJoystick& joystick() const { return _joystick; }
 
  private:
+  void FollowWindowSize();
+
   DesktopShell* _shell;
   const LevelPlan* _level;
+  std::optional<SafeAreaInsets> _notch;
   // Input first, so it outlives the engine whose renderer and quit hooks may still look at it.
   DynamicJoystick _joystick;
   PointerRouter _router{_joystick, nullptr};

@@ -1,6 +1,7 @@
 #include "content/prefabs/level_prefabs.hpp"
 
 #include "content/scene_fields/camera_scene_fields.hpp"
+#include "content/scene_fields/ui_scene_fields.hpp"
 #include "engine/collision/box_collider.hpp"
 #include "engine/level/scene_fields.hpp"
 #include "game/heroes/player_manager.hpp"
@@ -26,6 +27,7 @@ void RegisterSceneFields() {
 void RegisterLevelPrefabs(Assets& assets) {
   RegisterSceneFields();
   RegisterCameraSceneFields();
+  RegisterUiSceneFields();
   assets.RegisterPrefab("Level/LevelController", [](Scene& scene) -> GameObject& {
     GameObject& go = scene.CreateGameObject("LevelController");
     go.AddComponent<LevelController>();

@@ -156,6 +156,24 @@ TEST(AppOptionsTest, ABadStickStepExitsTwoNamingIt) {
   }
 }
 
+TEST(AppOptionsTest, SafeAreaIsReadAndBadTextExitsTwoNamingTheValue) {
+  const Parsed parsed = ParseArgs({"--headless", "--safe-area", "0,0,0,132"});
+  ASSERT_TRUE(parsed.result.options) << parsed.err;
+  ASSERT_TRUE(parsed.result.options->safeArea);
+  EXPECT_EQ(*parsed.result.options->safeArea, (SafeAreaInsets{0, 0, 0, 132}));
+  EXPECT_FALSE(ParseArgs({}).result.options->safeArea);
+
+  for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
+           {"0,0,132", "--safe-area: '0,0,132' is not four insets in pixels"},
+           {"0,0,0,-1", "--safe-area: the top inset '-1' is below 0"},
+           {"0,nan,0,0", "--safe-area: the bottom inset 'nan' is not a finite number of pixels"}}) {
+    const Parsed bad = ParseArgs({"--safe-area", text});
+    EXPECT_FALSE(bad.result.options) << text;
+    EXPECT_EQ(bad.result.exitCode, AppOptionsParser::kBadArgumentsExitCode) << text;
+    EXPECT_NE(bad.err.find(message), std::string::npos) << message << "\n" << bad.err;
+  }
+}
+
 TEST(AppOptionsTest, ScreenshotNameIsPngInAnyCase) {
   for (const char* name : {"out.png", "OUT.PNG", "dir.v2/Shot.Png"}) {
     const Parsed parsed = ParseArgs({"--screenshot", name});

@@ -150,6 +150,21 @@ TEST(BurrowProcessTest, HeadlessRunPlaysTheDefaultLevelAndSaves) {
       << "the publisher SDK wrote into the data folder";
 }
 
+// A notch faked on the command line is what the game's UI measures, headless as in a window.
+TEST(BurrowProcessTest, SafeAreaOptionFakesANotchOrExitsTwo) {
+  test::TempDir dir;
+  const std::string data = (dir.Path() / "d").string();
+  const RunResult run =
+      RunBurrow(dir, {"--headless", "--frames", "2", "--data-dir", data, "--safe-area", "0,0,0,132"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Safe area: 0,0 1080x1788 of the 1080x1920 screen"), std::string::npos)
+      << run.output;
+
+  const RunResult bad = RunBurrow(dir, {"--headless", "--safe-area", "0,0,-1,0"});
+  EXPECT_EQ(bad.exitCode, 2) << bad.output;
+  EXPECT_NE(bad.output.find("--safe-area: the right inset '-1' is below 0"), std::string::npos) << bad.output;
+}
+
 // Hours of play must not keep a number per frame: 200 000 headless frames (nearly an hour at 60 fps)
 // keep their statistics in exactly the bytes ten frames do.
 TEST(BurrowProcessTest, FrameStatisticsStayTheSameSizeOverALongRun) {

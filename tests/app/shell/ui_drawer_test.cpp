@@ -166,6 +166,24 @@ TEST_F(UiDrawerTest, JoystickIsDrawnWhereThePressBegan) {
   EXPECT_NEAR(MaxCorner(list.VtxBuffer).y, 1000.0f - 150.0f, 3.0f);
 }
 
+TEST_F(UiDrawerTest, AFakedNotchIsCoveredInOpaqueBlackAndNothingElse) {
+  ImDrawList& list = *ImGui::GetBackgroundDrawList();
+  list._ResetForNewFrame();
+  list.PushClipRectFullScreen();
+  list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+  const UiDrawTarget target{&list, nullptr, kSize, 1.0f};
+  UiDrawer::DrawSafeArea(target);
+  EXPECT_TRUE(list.VtxBuffer.empty()) << "the whole screen is safe";
+
+  Screen::SetSafeArea({0.0f, 0.0f, kSize, kSize - 132.0f});  // a notch at the top
+  UiDrawer::DrawSafeArea(target);
+  ASSERT_FALSE(list.VtxBuffer.empty());
+  for (const ImDrawVert& v : list.VtxBuffer) EXPECT_EQ(v.col, IM_COL32(0, 0, 0, 255));
+  EXPECT_EQ(MinCorner(list.VtxBuffer).y, 0.0f);
+  EXPECT_EQ(MaxCorner(list.VtxBuffer).y, 132.0f) << "only the strip above the safe area";
+  EXPECT_EQ(MaxCorner(list.VtxBuffer).x, kSize);
+}
+
 }  // namespace
 }  // namespace burrow
 #endif
