@@ -33,6 +33,9 @@ constexpr double TWO_DECIMALS_BELOW = 9.994999885559082;
 // decimals and a suffix.
 constexpr size_t BUFFER_SIZE = 1024;
 
+// Every integer below this is exact in a double and fits a signed 64-bit integer.
+constexpr double EXACT_INTEGERS = 9007199254740992.0;  // 2^53
+
 class Writer {
  public:
   void Append(std::string_view text) {
@@ -40,32 +43,42 @@ class Writer {
   }
   std::string_view View() const { return {_buffer.data(), _size}; }
 
-  // `value` with exactly `decimals` decimals, trailing zeros and a bare separator dropped.
+  // `value` rounded to at most `decimals` (1 or 2) decimals, trailing zeros and a bare separator
+  // dropped.
   void AppendDecimal(double value, int decimals, std::string_view decimalSeparator) {
-    char digits[BUFFER_SIZE / 2];
-    const auto result =
-        std::to_chars(digits, digits + sizeof(digits), value, std::chars_format::fixed, decimals);
-    std::string_view text(digits, static_cast<size_t>(result.ptr - digits));
-    if (decimals > 0) {
-      while (text.back() == '0') text.remove_suffix(1);
-      if (text.back() == '.') text.remove_suffix(1);
+    const int64_t scale = decimals == 2 ? 100 : 10;
+    const double scaled = std::round(value * static_cast<double>(scale));
+    if (!(std::fabs(scaled) < EXACT_INTEGERS)) {
+      AppendDecimalSlow(value, decimals, decimalSeparator);
+      return;
     }
-    if (text == "-0") text = "0";
-    for (char c : text) {
-      if (c == '.') {
-        Append(decimalSeparator);
-      } else {
-        _buffer[_size++] = c;
-      }
+    // Integer arithmetic on the scaled amount is exact here and several times faster than a
+    // fixed-precision conversion of the double.
+    const auto n = static_cast<int64_t>(scaled);
+    const uint64_t magnitude = n < 0 ? static_cast<uint64_t>(-n) : static_cast<uint64_t>(n);
+    if (n < 0) _buffer[_size++] = '-';
+    AppendUnsigned(magnitude / static_cast<uint64_t>(scale));
+    uint64_t fraction = magnitude % static_cast<uint64_t>(scale);
+    if (fraction == 0) return;
+    Append(decimalSeparator);
+    if (decimals == 2) {
+      _buffer[_size++] = static_cast<char>('0' + fraction / 10);
+      fraction %= 10;
+      if (fraction == 0) return;
     }
+    _buffer[_size++] = static_cast<char>('0' + fraction);
   }
 
   // `value` rounded half away from zero, with `groupSeparator` between groups of three digits.
   void AppendGrouped(double value, std::string_view groupSeparator) {
-    double rounded = std::round(value);
-    if (rounded == 0.0) rounded = 0.0;  // no "-0"
+    const double rounded = std::round(value);
     char digits[BUFFER_SIZE / 2];
-    const auto result = std::to_chars(digits, digits + sizeof(digits), rounded, std::chars_format::fixed, 0);
+    std::to_chars_result result;
+    if (std::fabs(rounded) < EXACT_INTEGERS) {
+      result = std::to_chars(digits, digits + sizeof(digits), static_cast<int64_t>(rounded));
+    } else {
+      result = std::to_chars(digits, digits + sizeof(digits), rounded, std::chars_format::fixed, 0);
+    }
     std::string_view text(digits, static_cast<size_t>(result.ptr - digits));
     if (text.front() == '-') {
       _buffer[_size++] = '-';
@@ -78,6 +91,27 @@ class Writer {
   }
 
  private:
+  // Beyond the 64-bit range: the exact decimal expansion of the double.
+  void AppendDecimalSlow(double value, int decimals, std::string_view decimalSeparator) {
+    char digits[BUFFER_SIZE / 2];
+    const auto result =
+        std::to_chars(digits, digits + sizeof(digits), value, std::chars_format::fixed, decimals);
+    std::string_view text(digits, static_cast<size_t>(result.ptr - digits));
+    while (text.back() == '0') text.remove_suffix(1);
+    if (text.back() == '.') text.remove_suffix(1);
+    for (char c : text) {
+      if (c == '.') {
+        Append(decimalSeparator);
+      } else {
+        _buffer[_size++] = c;
+      }
+    }
+  }
+  void AppendUnsigned(uint64_t value) {
+    const auto result = std::to_chars(_buffer.data() + _size, _buffer.data() + _buffer.size(), value);
+    _size = static_cast<size_t>(result.ptr - _buffer.data());
+  }
+
   std::array<char, BUFFER_SIZE> _buffer;
   size_t _size = 0;
 };

@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"a small negative is no minus zero", -0.4, NONE, false, false, "0"},
         NumberCase{"beyond every integer type", 1e20, NONE, false, false, "100,000,000,000,000,000,000"},
         NumberCase{"decimals of a negative", -0.001, NONE, false, true, "0"},
+        NumberCase{"negatives keep two decimals", -12.25, NONE, false, true, "-12.25"},
+        NumberCase{"decimals beyond exact integers", 1.25e17, NONE, false, true, "125000000000000000"},
         // Numbers that are no numbers.
         NumberCase{"NaN", kNaN, K, false, true, "0"},
         NumberCase{"NaN as an integer", kNaN, NONE, false, false, "0"},
@@ -101,6 +103,15 @@ TEST_F(NumberCultureTest, SeparatorsThatDoNotFitAreRefusedWithAWarning) {
   EXPECT_EQ(culture.DecimalSeparator(), ".");
   EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "--too long--"));
+}
+
+TEST_F(NumberCultureTest, TheLargestAmountsAreWrittenInFull) {
+  const std::string grouped = NumberFormatter::FormatNumber(1.7e308, NameOfNumber::NONE, false, false);
+  EXPECT_EQ(grouped.size(), 309u + 102u) << "309 digits and a separator before every group but the first";
+  EXPECT_EQ(grouped.substr(0, 8), "169,999,") << "the exact value of the double, not a rounded one";
+  const std::string decimals = NumberFormatter::FormatNumber(-1e300, NameOfNumber::NONE, false, true);
+  EXPECT_EQ(decimals.size(), 302u);
+  EXPECT_EQ(decimals.substr(0, 3), "-10");
 }
 
 TEST_F(NumberCultureTest, FormattingIntoABufferReplacesItsText) {
