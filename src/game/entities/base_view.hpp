@@ -33,11 +33,15 @@ class BaseView : public Behaviour {
 
   // Destroys every binding (in order) and then an owned view model; the view model object itself
   // stays until the next Setup.
+  // Destroying again does nothing more.
   void DestroyViewModel() {
     auto bindings = std::move(_bindings);
     _bindings.clear();
     for (auto& binding : bindings) binding->Destroy();
-    if (_ownedViewModel != nullptr) _ownedViewModel->Destroy();
+    if (_ownedViewModel != nullptr && !_ownedDestroyed) {
+      _ownedDestroyed = true;
+      _ownedViewModel->Destroy();
+    }
   }
 
  protected:
@@ -70,11 +74,16 @@ class BaseView : public Behaviour {
     OnDestroyImpl();
     DestroyViewModel();
   }
+  // The level's models are cleaned when the application quits, before the scene is torn down (the
+  // scene tells the newest objects first, the level's entry point last): the view lets go of them
+  // first, as controllers do.
+  void OnApplicationQuit() override { DestroyViewModel(); }
 
  private:
   void Show(TViewModel* shown, std::unique_ptr<TViewModel> owned) {
     if (_viewModel != nullptr) DestroyViewModel();
     _ownedViewModel = std::move(owned);
+    _ownedDestroyed = false;
     _viewModel = shown;
     if (_viewModel != nullptr) OnSetup(*_viewModel);
   }
@@ -82,6 +91,7 @@ class BaseView : public Behaviour {
   std::vector<std::unique_ptr<ILifecycleBinding>> _bindings;
   TViewModel* _viewModel = nullptr;
   std::unique_ptr<TViewModel> _ownedViewModel;  // null while borrowing
+  bool _ownedDestroyed = false;
 };
 
 }  // namespace burrow

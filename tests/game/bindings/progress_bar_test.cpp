@@ -22,11 +22,12 @@ class ProgressBarTest : public ::testing::Test {
  protected:
   void Tick() { engine.Tick(kStep); }
 
+  // Declared first: models outlive the views bound to them, as the level's models do.
+  ObservableValue<float> progress{0.25f};
   Engine engine;
   SceneCanvas& hud = engine.scene().CreateGameObject("Hud").AddComponent<SceneCanvas>();
   GameObject& bar = engine.scene().CreateGameObject("Bar");
   UiElement& element = bar.AddComponent<UiElement>(*hud.canvas().Layer(Canvas::kFrontHudLayer), "Bar");
-  ObservableValue<float> progress{0.25f};
 };
 
 class HorizontalBarTest : public ProgressBarTest {

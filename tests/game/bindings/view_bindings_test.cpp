@@ -94,11 +94,12 @@ class ViewBindingTest : public ::testing::Test {
   }
   static std::string LabelOf(const CellView* view) { return view->label->Text(); }
 
+  // The view models belong to the test, as a window's cells belong to the window's view model; they
+  // outlive the views.
+  std::vector<std::unique_ptr<CellViewModel>> cells;
   Engine engine;
   SceneCanvas& hud = engine.scene().CreateGameObject("Hud").AddComponent<SceneCanvas>();
   UiNode& layer = *hud.canvas().Layer(Canvas::kWindowsLayer);
-  // The view models belong to the test, as a window's cells belong to the window's view model.
-  std::vector<std::unique_ptr<CellViewModel>> cells;
 };
 
 TEST_F(ViewBindingTest, AChildViewBorrowsItsViewModelAndIsSetUpOnlyWhenItChanges) {
@@ -170,7 +171,6 @@ TEST_F(ViewBindingTest, EnablingAListViewAgainLeavesItsChildViewsAndViewModelsAl
   shop.container = window.GetComponent<UiElement>();
   auto viewModel = std::make_unique<ShopViewModel>();
   viewModel->Cells().Setup(CellsNamed({"Sword", "Shield"}));
-  ShopViewModel& shopModel = *viewModel;
   shop.Setup(std::move(viewModel));
   const std::vector<CellView*> views = shop.list->Views();
   ASSERT_EQ(views.size(), 2u);
@@ -187,8 +187,8 @@ TEST_F(ViewBindingTest, EnablingAListViewAgainLeavesItsChildViewsAndViewModelsAl
 
   engine.scene().Destroy(window);
   engine.Tick(1.0f / 60.0f);
-  EXPECT_EQ(shopModel.Cells().Count(), 0u) << "the window's own view model was destroyed with it";
-  EXPECT_FALSE(cells[0]->destroyed);
+  EXPECT_EQ(cells[0]->Name().Count(), 0u) << "the children went with the window";
+  EXPECT_FALSE(cells[0]->destroyed) << "but the cells are their owner's to destroy";
   EXPECT_FALSE(cells[1]->destroyed);
 }
 
