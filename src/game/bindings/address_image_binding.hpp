@@ -3,8 +3,8 @@
 // named by the tables. An empty address shows the default picture at once; any other starts an
 // asynchronous load and the image shows the picture when it arrives, or the default picture when the
 // address is not a registered sprite (Assets logs a warning naming it). A newer address, or destroying
-// the binding, drops the load in flight: a late picture never overwrites a newer one. The assets service must
-// outlive the binding (it does: the scene goes first).
+// the binding, drops the load in flight: a late picture never overwrites a newer one. The assets
+// service must outlive the binding (it does: the scene is torn down before the engine's services).
 
 #include <string>
 
