@@ -49,7 +49,38 @@ void Assets::InstantiateAsync(std::string address, Transform* parent, Completion
                              std::move(onComplete), std::move(onFailed)});
 }
 
+SpriteLoadId Assets::LoadSpriteAsync(std::string address, SpriteLoaded onLoaded) {
+  const SpriteLoadId id = ++_lastSpriteLoad;
+  _pendingSprites.push_back(SpriteRequest{id, std::move(address), std::move(onLoaded)});
+  return id;
+}
+
+void Assets::CancelSpriteLoad(SpriteLoadId id) {
+  if (id == 0) return;
+  for (auto* list : {&_pendingSprites, &_servingSprites}) {
+    for (SpriteRequest& request : *list) {
+      if (request.id == id) request.onLoaded = nullptr;
+    }
+  }
+}
+
+void Assets::ServeSprites() {
+  _servingSprites.swap(_pendingSprites);
+  // Indexed: a callback may cancel a later request of this batch (which clears its callback in place).
+  for (size_t i = 0; i < _servingSprites.size(); ++i) {
+    SpriteRequest& request = _servingSprites[i];
+    if (!request.onLoaded) continue;
+    const bool found = HasSprite(request.address);
+    if (!found) Debug::LogWarningF("Asset not found at address '{0}'", request.address);
+    SpriteLoaded onLoaded = std::move(request.onLoaded);
+    request.onLoaded = nullptr;
+    onLoaded(request.address, found);
+  }
+  _servingSprites.clear();
+}
+
 void Assets::OnFrameStart(Engine& engine) {
+  ServeSprites();
   // Requests made while serving wait for the next frame, as if they were still streaming.
   _serving.swap(_pending);
   for (auto& request : _serving) {

@@ -1,9 +1,10 @@
 #pragma once
-// The engine's asset registry: addresses of prefabs (object builders) and sprites. Instantiating by
-// address is asynchronous, as on a phone where templates stream in: the object appears at the start of
-// a later frame. An unknown address fails with a warning naming it, and the set-up callback is never
-// called.
+// The engine's asset registry: addresses of prefabs (object builders) and sprites. Instantiating and
+// loading a sprite by address are asynchronous, as on a phone where assets stream in: the object or
+// picture arrives at the start of a later frame. An unknown address fails with a warning naming it, and the
+// set-up callback is never called.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -15,6 +16,9 @@
 #include "engine/scene/ref.hpp"
 
 namespace burrow {
+
+// Names one asynchronous sprite load; 0 means none.
+using SpriteLoadId = uint64_t;
 
 // Builds one object (with its children and components) in the scene and returns its root. The
 // registry wraps every call in a scene build, so components wake only once all of them exist.
@@ -49,6 +53,15 @@ class Assets final : public EngineService {
   // Requests not yet served.
   size_t pendingCount() const { return _pending.size(); }
 
+  using SpriteLoaded = std::function<void(std::string_view address, bool found)>;
+  // Loads the sprite at the start of the next frame and then calls onLoaded with whether the address
+  // is a registered sprite; an unknown address also logs a warning naming it. The call never comes
+  // once the load was cancelled (a widget that no longer wants the picture, or is gone).
+  SpriteLoadId LoadSpriteAsync(std::string address, SpriteLoaded onLoaded);
+  // Harmless for a load that completed or was cancelled already.
+  void CancelSpriteLoad(SpriteLoadId id);
+  size_t pendingSpriteLoadCount() const { return _pendingSprites.size(); }
+
  private:
   struct Request {
     std::string address;
@@ -58,6 +71,13 @@ class Assets final : public EngineService {
     Failure onFailed;
   };
 
+  struct SpriteRequest {
+    SpriteLoadId id;
+    std::string address;
+    SpriteLoaded onLoaded;
+  };
+
+  void ServeSprites();
   GameObject* Build(Scene& scene, std::string_view address, Transform* parent);
 
   Engine* _engine = nullptr;
@@ -65,6 +85,9 @@ class Assets final : public EngineService {
   std::set<std::string, std::less<>> _sprites;
   std::vector<Request> _pending;
   std::vector<Request> _serving;
+  std::vector<SpriteRequest> _pendingSprites;
+  std::vector<SpriteRequest> _servingSprites;
+  SpriteLoadId _lastSpriteLoad = 0;
 };
 
 }  // namespace burrow

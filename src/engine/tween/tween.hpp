@@ -46,6 +46,16 @@ enum class LoopType : uint8_t {
 
 using TweenCallback = std::function<void()>;
 
+// Binds a tween to a target that is not a scene object (a UI node): the tween dies silently, as with
+// SetTarget, once `alive(key)` answers false. A plain function and a key, so the test every step
+// makes costs no allocation and no indirection through std::function.
+struct TweenGuard {
+  bool (*alive)(uint64_t key) = nullptr;
+  uint64_t key = 0;
+  bool IsNone() const { return alive == nullptr; }
+  bool Gone() const { return alive != nullptr && !alive(key); }
+};
+
 namespace detail {
 // Operations behind the handles; implemented by the tween store.
 struct TweenOps {
@@ -62,6 +72,7 @@ struct TweenOps {
   static void SetLoops(TweenId id, int loops, LoopType type);
   static void SetUpdate(TweenId id, bool unscaled);
   static void SetTarget(TweenId id, ObjectId target);
+  static void SetGuard(TweenId id, TweenGuard guard);
   enum class Hook { Start, Update, Complete, Kill };
   static void SetCallback(TweenId id, Hook hook, TweenCallback callback);
   // Sequence building.
@@ -137,6 +148,10 @@ class BasicTween {
   template <typename T>
   Self SetTarget(const Ref<T>& target) const {
     return Do([&] { detail::TweenOps::SetTarget(_id, target.Id()); });
+  }
+  // See TweenGuard; a tween may have both a target and a guard.
+  Self SetGuard(TweenGuard guard) const {
+    return Do([&] { detail::TweenOps::SetGuard(_id, guard); });
   }
 
   Self OnStart(TweenCallback callback) const {

@@ -46,6 +46,7 @@ void TweenNode::Clear() {
   overshoot = Easing::kDefaultOvershoot;
   period = 0.0f;
   target = {};
+  guard = {};
   plugin.Reset();
   onUpdate = nullptr;
 }
@@ -154,7 +155,7 @@ void TweenStore::Update(float scaledDelta, float unscaledDelta) {
 inline void TweenStore::Step(uint32_t index, float delta) {
   TweenNode& node = At(index);
   if (!node.delayDone) {
-    if (!node.target.IsNone() && Object::Find(node.target) == nullptr) {
+    if (node.TargetGone()) {
       DieSilently(index);
       return;
     }
@@ -220,7 +221,7 @@ bool TweenStore::Fire(uint32_t index, TweenCallback& callback) {
 
 bool TweenStore::Render(uint32_t index, double elapsed, Pass pass) {
   TweenNode& node = At(index);
-  if (!node.target.IsNone() && Object::Find(node.target) == nullptr) return false;
+  if (node.TargetGone()) return false;
   const bool play = pass == Pass::Play;
   if (!node.started) {
     if (!play) return true;  // a rewind never wakes a tween that has not played yet
@@ -425,7 +426,7 @@ void TweenStore::DropAll() {
 bool TweenStore::IsActive(TweenId id) {
   const TweenNode* node = Live(id);
   if (node == nullptr) return false;
-  return node->target.IsNone() || Object::Find(node->target) != nullptr;
+  return !node->TargetGone();
 }
 
 bool TweenStore::IsPlaying(TweenId id) {
@@ -531,6 +532,10 @@ void TweenStore::SetUpdate(TweenId id, bool unscaled) {
 
 void TweenStore::SetTarget(TweenId id, ObjectId target) {
   if (TweenNode* node = Live(id)) node->target = target;
+}
+
+void TweenStore::SetGuard(TweenId id, TweenGuard guard) {
+  if (TweenNode* node = Live(id)) node->guard = guard;
 }
 
 void TweenStore::SetCallback(TweenId id, TweenOps::Hook hook, TweenCallback callback) {
@@ -656,6 +661,9 @@ void TweenOps::SetUpdate(TweenId id, bool unscaled) {
 }
 void TweenOps::SetTarget(TweenId id, ObjectId target) {
   if (auto* s = StoreOf(id)) s->SetTarget(id, target);
+}
+void TweenOps::SetGuard(TweenId id, TweenGuard guard) {
+  if (auto* s = StoreOf(id)) s->SetGuard(id, guard);
 }
 void TweenOps::SetCallback(TweenId id, Hook hook, TweenCallback callback) {
   if (auto* s = StoreOf(id)) s->SetCallback(id, hook, std::move(callback));

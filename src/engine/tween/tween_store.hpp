@@ -96,11 +96,14 @@ struct TweenNode {
   float overshoot = Easing::kDefaultOvershoot;
   float period = 0.0f;
   ObjectId target;
+  TweenGuard guard;
   PluginBox plugin;
   TweenCallback onUpdate;
 
   // Back to a free slot's state, keeping the generation.
   void Clear();
+  // A bound target (scene object or guarded one) has gone.
+  bool TargetGone() const { return (!target.IsNone() && Object::Find(target) == nullptr) || guard.Gone(); }
 };
 
 struct TweenNodeCold {
@@ -163,6 +166,7 @@ class TweenStore {
   void SetLoops(TweenId id, int loops, LoopType type);
   void SetUpdate(TweenId id, bool unscaled);
   void SetTarget(TweenId id, ObjectId target);
+  void SetGuard(TweenId id, TweenGuard guard);
   void SetCallback(TweenId id, TweenOps::Hook hook, TweenCallback callback);
   void Insert(TweenId sequence, double at, TweenId child, bool join, bool append);
   void AppendInterval(TweenId sequence, float seconds);

@@ -1,6 +1,9 @@
 #pragma once
-// A view on a user-interface object: shows one view model through bindings. The view owns its view
-// model and its bindings; bindings and view model follow the view's enable state.
+// A view on a user-interface object: shows one view model through bindings. The view owns its
+// bindings, and the view model it was given as a unique_ptr; one it borrows (a child view shown by a
+// parent's binding: the parent view model owns it) is never destroyed nor freed by the view, since
+// the same view model may be shown again later. Bindings and view model follow the view's enable
+// state.
 
 #include <memory>
 #include <type_traits>
@@ -20,19 +23,25 @@ class BaseView : public Behaviour {
   // Shows a new view model: the current one (and every binding) is destroyed first, then OnSetup
   // creates the bindings for the new one.
   void Setup(std::unique_ptr<TViewModel> viewModel) {
-    if (_viewModel != nullptr) DestroyViewModel();
-    _viewModel = std::move(viewModel);
-    if (_viewModel != nullptr) OnSetup(*_viewModel);
+    TViewModel* shown = viewModel.get();
+    Show(shown, std::move(viewModel));
   }
-  TViewModel* ViewModel() const { return _viewModel.get(); }
+  // Shows a view model someone else owns (and destroys); it must outlive the view's bindings, which
+  // end with the next Setup or the view's destruction. Null shows nothing.
+  void Setup(TViewModel* borrowed) { Show(borrowed, nullptr); }
+  TViewModel* ViewModel() const { return _viewModel; }
 
-  // Destroys every binding (in order) and then the view model; the view model object itself stays
-  // until the next Setup.
+  // Destroys every binding (in order) and then an owned view model; the view model object itself
+  // stays until the next Setup.
+  // Destroying again does nothing more.
   void DestroyViewModel() {
     auto bindings = std::move(_bindings);
     _bindings.clear();
     for (auto& binding : bindings) binding->Destroy();
-    if (_viewModel != nullptr) _viewModel->Destroy();
+    if (_ownedViewModel != nullptr && !_ownedDestroyed) {
+      _ownedDestroyed = true;
+      _ownedViewModel->Destroy();
+    }
   }
 
  protected:
@@ -65,10 +74,24 @@ class BaseView : public Behaviour {
     OnDestroyImpl();
     DestroyViewModel();
   }
+  // The level's models are cleaned when the application quits, before the scene is torn down (the
+  // scene tells the newest objects first, the level's entry point last): the view lets go of them
+  // first, as controllers do.
+  void OnApplicationQuit() override { DestroyViewModel(); }
 
  private:
+  void Show(TViewModel* shown, std::unique_ptr<TViewModel> owned) {
+    if (_viewModel != nullptr) DestroyViewModel();
+    _ownedViewModel = std::move(owned);
+    _ownedDestroyed = false;
+    _viewModel = shown;
+    if (_viewModel != nullptr) OnSetup(*_viewModel);
+  }
+
   std::vector<std::unique_ptr<ILifecycleBinding>> _bindings;
-  std::unique_ptr<TViewModel> _viewModel;
+  TViewModel* _viewModel = nullptr;
+  std::unique_ptr<TViewModel> _ownedViewModel;  // null while borrowing
+  bool _ownedDestroyed = false;
 };
 
 }  // namespace burrow

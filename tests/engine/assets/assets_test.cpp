@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/assets/assets.hpp"
 #include "engine/log/log_capture.hpp"
 
@@ -53,6 +57,63 @@ TEST(AssetsTest, UnknownAddressWarnsWithItsNameAndNeverCallsSetUp) {
   EXPECT_EQ(reported, "Enemies/Nope");
   EXPECT_FALSE(called);
   EXPECT_EQ(assets.Instantiate("Enemies/Nope"), nullptr);
+}
+
+// The pictures of icons stream in like prefabs: the answer comes at the start of the next frame.
+class SpriteLoadTest : public ::testing::Test {
+ protected:
+  struct Answer {
+    std::string address;
+    bool found;
+  };
+  Assets::SpriteLoaded Record() {
+    return [this](std::string_view address, bool found) { answers.push_back({std::string(address), found}); };
+  }
+  Engine engine;
+  Assets& assets = Assets::Get(engine);
+  std::vector<Answer> answers;
+  LogCapture log;
+};
+
+TEST_F(SpriteLoadTest, AnswersAtTheStartOfTheNextFrameAndWarnsOnceNamingAnUnknownAddress) {
+  assets.RegisterSprite("Icons/Coin");
+  assets.LoadSpriteAsync("Icons/Coin", Record());
+  assets.LoadSpriteAsync("Icons/Missing", Record());
+  EXPECT_TRUE(answers.empty());
+  EXPECT_EQ(assets.pendingSpriteLoadCount(), 2u);
+
+  engine.Tick(1.0f / 60.0f);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].address, "Icons/Coin");
+  EXPECT_TRUE(answers[0].found);
+  EXPECT_EQ(answers[1].address, "Icons/Missing");
+  EXPECT_FALSE(answers[1].found);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Icons/Missing"));
+}
+
+TEST_F(SpriteLoadTest, ACancelledLoadNeverAnswersEvenWhenCancelledByAnEarlierAnswerOfTheSameFrame) {
+  assets.RegisterSprite("Icons/Coin");
+  SpriteLoadId second = 0;
+  assets.LoadSpriteAsync("Icons/Coin", [&](std::string_view, bool) { assets.CancelSpriteLoad(second); });
+  second = assets.LoadSpriteAsync("Icons/Coin", Record());
+  const SpriteLoadId third = assets.LoadSpriteAsync("Icons/Missing", Record());
+  assets.CancelSpriteLoad(third);
+  assets.CancelSpriteLoad(third);  // harmless twice
+  engine.Tick(1.0f / 60.0f);
+  EXPECT_TRUE(answers.empty());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0u) << "a cancelled load of an unknown address says nothing";
+  EXPECT_EQ(assets.pendingSpriteLoadCount(), 0u);
+}
+
+TEST_F(SpriteLoadTest, ALoadAskedForWhileAnsweringWaitsForTheNextFrame) {
+  assets.RegisterSprite("Icons/Coin");
+  assets.LoadSpriteAsync("Icons/Coin",
+                         [&](std::string_view, bool) { assets.LoadSpriteAsync("Icons/Coin", Record()); });
+  engine.Tick(1.0f / 60.0f);
+  EXPECT_TRUE(answers.empty());
+  engine.Tick(1.0f / 60.0f);
+  EXPECT_EQ(answers.size(), 1u);
 }
 
 }  // namespace

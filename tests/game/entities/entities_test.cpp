@@ -168,5 +168,29 @@ TEST(CommandTest, ActionCommandRunsItsActionOrNothing) {
   empty.Execute();
 }
 
+// Stands for the level's entry point: made first, told of the quit last, when it cleans the models.
+class ModelOwner final : public Behaviour {
+ public:
+  ObservableValue<int>* health = nullptr;
+  size_t* observersAtQuit = nullptr;  // outlives the owner, which the quit tears down
+
+ protected:
+  void OnApplicationQuit() override { *observersAtQuit = health->Count(); }
+};
+
+TEST_F(EntitiesTest, AtQuitAViewLetsGoOfItsViewModelBeforeTheLevelCleansTheModels) {
+  auto& owner = engine.scene().CreateGameObject("level").AddComponent<ModelOwner>();
+  size_t observersAtQuit = 99;
+  owner.health = &health->health;
+  owner.observersAtQuit = &observersAtQuit;
+  auto& view = engine.scene().CreateGameObject("hud").AddComponent<HealthView>();
+  view.Setup(std::make_unique<HealthViewModel>(context, "hud"));
+  ASSERT_EQ(health->health.Count(), 1u);
+  engine.Quit();
+  EXPECT_EQ(observersAtQuit, 0u);
+  EXPECT_EQ(gJournal, (std::vector<std::string>{"setup", "hud.destroyed"}))
+      << "destroyed once, not again with the object";
+}
+
 }  // namespace
 }  // namespace burrow
