@@ -7,6 +7,7 @@
 #include "game/heroes/player_manager.hpp"
 #include "game/level/level_controller.hpp"
 #include "game/time/time_controller.hpp"
+#include "game/ui/windows_controller.hpp"
 
 namespace burrow {
 namespace {
@@ -17,6 +18,7 @@ void RegisterSceneFields() {
       .Field("_lootParent", &LevelController::_lootParent)
       .Field("_playerManager", &LevelController::_playerManager)
       .Field("_timeController", &LevelController::_timeController)
+      .Field("_windowsController", &LevelController::_windowsController)
       .Field("_useUniqueSaveFile", &LevelController::_useUniqueSaveFile)
       .Field("_logSaves", &LevelController::_logSaves)
       .Field("_logAnalytics", &LevelController::_logAnalytics);

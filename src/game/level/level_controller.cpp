@@ -23,6 +23,8 @@
 #include "game/saves/write_behind_storage.hpp"
 #include "game/time/time_controller.hpp"
 #include "game/time/time_system.hpp"
+#include "game/ui/windows_controller.hpp"
+#include "game/ui/windows_system.hpp"
 
 namespace burrow {
 
@@ -101,6 +103,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   } else {
     Debug::LogError("LevelController: the scene has no TimeController; game time callbacks are off");
   }
+  // 4
+  context->Add(std::make_unique<WindowsSystem>(_windowsController.Get()));
   // 5
   context->Add(std::make_unique<AccountSystem>());
   // 7

@@ -15,6 +15,7 @@ namespace burrow {
 
 class PlayerManager;
 class TimeController;
+class WindowsController;
 
 class LevelController final : public BaseLevelController {
  public:
@@ -24,6 +25,7 @@ class LevelController final : public BaseLevelController {
   Ref<Transform> _lootParent;
   Ref<PlayerManager> _playerManager;
   Ref<TimeController> _timeController;
+  Ref<WindowsController> _windowsController;
   bool _useUniqueSaveFile = false;
   bool _logSaves = false;
   bool _logAnalytics = false;

@@ -1,1 +1,1 @@
-set(EXTRA_DEPS burrow_engine_ui_runtime)
+set(EXTRA_DEPS burrow_engine_ui_runtime burrow_game_level)
