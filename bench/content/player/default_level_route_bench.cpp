@@ -50,13 +50,15 @@ void BM_DefaultLevelStickRouteFrame(benchmark::State& state) {
       steer();
       engine.Tick(kFrame);
     }
-    const long long before = AllocationCount();
+    // The frame's own allocations: the level's first saves are still being written by the save
+    // worker while the warm-up (a few milliseconds of wall time) ends, and those are not the frame's.
+    const long long before = ThreadAllocationCount();
     for (auto _ : state) {
       steer();
       engine.Tick(kFrame);
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(ThreadAllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["x real time"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
     engine.Quit();
