@@ -8,5 +8,8 @@ namespace burrow {
 
 // Allocations made so far through the global operator new.
 long long AllocationCount();
+// The same, by the calling thread only: what a frame allocates, without the work other threads
+// happen to be doing meanwhile (the save writer finishing the level's first records, say).
+long long ThreadAllocationCount();
 
 }  // namespace burrow

@@ -50,13 +50,20 @@ void BM_DefaultLevelStickRouteFrame(benchmark::State& state) {
       steer();
       engine.Tick(kFrame);
     }
-    const long long before = AllocationCount();
+    // The frame's own allocations: the level's first saves are still being written by the save
+    // worker while the warm-up (a few milliseconds of wall time) ends, and those are not the frame's.
+    const long long before = ThreadAllocationCount();
+    // The share of measured frames with the hero on the worm: a ride that reaches a dismount point
+    // goes on measuring the hero on foot beside a worm lying still.
+    long long mountedFrames = 0;
     for (auto _ : state) {
       steer();
       engine.Tick(kFrame);
+      if (manager->IsMounted()) ++mountedFrames;
     }
+    state.counters["mounted"] = static_cast<double>(mountedFrames) / static_cast<double>(state.iterations());
     state.counters["allocs/frame"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(ThreadAllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["x real time"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
     engine.Quit();

@@ -21,6 +21,20 @@ float NonNegative(float value) {
   return value > 0.0f && std::isfinite(value) ? value : 0.0f;
 }
 
+// Depth first, the object itself before its children, as GetComponentsInChildren lists them; walked
+// in place rather than gathered, because effects are played from gameplay every few frames and a
+// gathered list would be a heap allocation each time. What is done to an effect changes only its own
+// playback, never the hierarchy being walked.
+template <typename Fn>
+void VisitEffects(GameObject& object, bool includeInactive, Fn& fn) {
+  if (!includeInactive && !object.activeInHierarchy()) return;
+  for (const auto& component : object.components()) {
+    if (auto* effect = dynamic_cast<ParticleEffect*>(component.get())) fn(*effect);
+  }
+  for (Transform* child : object.transform().children())
+    VisitEffects(child->gameObject(), includeInactive, fn);
+}
+
 }  // namespace
 
 ParticleEffect::ParticleEffect() : Renderer(RendererKind::Particles) {}
@@ -34,9 +48,7 @@ void ParticleEffect::ForEachEffect(bool withChildren, bool includeInactive, Fn f
     fn(*this);
     return;
   }
-  std::vector<ParticleEffect*> effects;
-  gameObject().GetComponentsInChildren<ParticleEffect>(effects, includeInactive);
-  for (ParticleEffect* effect : effects) fn(*effect);
+  VisitEffects(gameObject(), includeInactive, fn);
 }
 
 void ParticleEffect::Play(bool withChildren) {

@@ -1,8 +1,10 @@
 #include "engine/splines/spline.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 #include <glm/geometric.hpp>
 
@@ -47,6 +49,15 @@ float Clamp01(float u) {
   return u < 1.0f ? u : 1.0f;
 }
 
+bool SameBits(const glm::vec3& a, const glm::vec3& b) {
+  return std::memcmp(&a, &b, sizeof(glm::vec3)) == 0;
+}
+
+bool SameBits(const BezierKnot& a, const BezierKnot& b) {
+  return SameBits(a.position, b.position) && SameBits(a.tangentIn, b.tangentIn) &&
+         SameBits(a.tangentOut, b.tangentOut);
+}
+
 // Stepping along the arc always advances by at least the tolerance, so this bound is only reached on
 // absurdly long paths; it keeps the query finite whatever the input.
 constexpr int kMaxLinearDistanceSteps = 1 << 20;
@@ -77,6 +88,7 @@ void Spline::Insert(std::size_t index, const glm::vec3& position) {
   assert(index <= _knots.size());
   index = std::min(index, _knots.size());
   const auto at = static_cast<std::ptrdiff_t>(index);
+  Changed();
   _knots.insert(_knots.begin() + at, BezierKnot{position, glm::vec3(0.0f), glm::vec3(0.0f)});
   _modes.insert(_modes.begin() + at, TangentMode::AutoSmooth);
   // One new curve: appended at the end, prepended at the start, or splitting the curve it lands in
@@ -91,6 +103,10 @@ void Spline::Insert(std::size_t index, const glm::vec3& position) {
 void Spline::SetKnot(std::size_t index, const BezierKnot& knot) {
   assert(index < _knots.size());
   if (index >= _knots.size()) return;
+  // The same knot again (a recorder holding a path's end on something that stands still) leaves
+  // every tangent and table as it is: skipping it keeps them, and readers' results, valid.
+  if (_modes[index] == TangentMode::Broken && SameBits(_knots[index], knot)) return;
+  Changed();
   _knots[index] = knot;
   _modes[index] = TangentMode::Broken;
   RefreshAround(index);
@@ -99,6 +115,7 @@ void Spline::SetKnot(std::size_t index, const BezierKnot& knot) {
 void Spline::RemoveAt(std::size_t index) {
   assert(index < _knots.size());
   if (index >= _knots.size()) return;
+  Changed();
   const auto at = static_cast<std::ptrdiff_t>(index);
   _knots.erase(_knots.begin() + at);
   _modes.erase(_modes.begin() + at);
@@ -117,11 +134,19 @@ void Spline::RemoveLast() {
 }
 
 void Spline::Clear() {
+  Changed();
   _knots.clear();
   _modes.clear();
   _tables.clear();
   _curveStart.clear();
   _startsValid = false;
+}
+
+void Spline::Changed() {
+  // Drawn from one count for all paths, so a path assigned from another never takes a revision
+  // its reader already saw on different knots.
+  static std::atomic<unsigned long long> next{0};
+  _revision = next.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 // A change at a knot moves the automatic tangents of it and its neighbours; an automatic end knot
@@ -274,6 +299,15 @@ glm::vec3 Spline::EvaluateCurveTangent(std::size_t curve, float u) const {
 }
 
 Spline::Location Spline::LocateArc(double arc) const {
+  if (_lastArcRevision == _revision && arc == _lastArc) return _lastLocation;
+  const Location found = FindArc(arc);
+  _lastArc = arc;
+  _lastLocation = found;
+  _lastArcRevision = _revision;
+  return found;
+}
+
+Spline::Location Spline::FindArc(double arc) const {
   EnsureTables();
   const std::size_t curves = curveCount();
   const double total = _curveStart.back();

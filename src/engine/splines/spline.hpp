@@ -68,6 +68,11 @@ class Spline {
   void RemoveLast();
   void Clear();
 
+  // A stamp that changes with every change to the knots (a SetKnot that changes nothing is no
+  // change) and is never reused by any path: a reader that sees the same path with the same
+  // revision knows that what it worked out from it still holds.
+  unsigned long long revision() const { return _revision; }
+
   // Arc length of the whole path (0 with fewer than two knots), world units.
   float Length() const;
   // Arc length of one curve (index below curveCount()).
@@ -106,12 +111,14 @@ class Spline {
     float u = 0.0f;
   };
 
+  void Changed();
   void RefreshAround(std::size_t index);
   void ApplyAutoTangents(std::size_t index);
   void ApplyEndTangents(std::size_t index);
   void EnsureTables() const;
   const CurveTable& Table(std::size_t curve) const;
   Location LocateArc(double arc) const;
+  Location FindArc(double arc) const;
   glm::vec3 PositionAtArc(double arc) const;
 
   std::vector<BezierKnot> _knots;
@@ -119,6 +126,12 @@ class Spline {
   mutable std::vector<CurveTable> _tables;  // one per curve
   mutable std::vector<double> _curveStart;  // arc length at the start of each curve, then the total
   mutable bool _startsValid = false;
+  unsigned long long _revision = 0;
+  // The last arc length located and where it fell: readers walking the path ask for the same place
+  // twice in a row (a point's tangent, then the next point from there).
+  mutable double _lastArc = -1.0;
+  mutable Location _lastLocation;
+  mutable unsigned long long _lastArcRevision = ~0ull;
 };
 
 }  // namespace burrow

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -45,6 +46,12 @@ glm::quat LookAlong(const glm::vec3& tangent, const glm::quat& fallback) {
   return Quaternion::LookRotation(tangent);
 }
 
+// Exactly the same value, bit for bit: what was worked out from it then holds now.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 float SafeReciprocal(float value) {
   return std::abs(value) < 1e-12f ? 0.0f : 1.0f / value;
 }
@@ -73,6 +80,9 @@ class LocalSpace {
 
   glm::vec3 Point(const glm::vec3& world) const { return glm::vec3(_fromWorld * glm::vec4(world, 1.0f)); }
   glm::quat Rotation(const glm::quat& world) const { return glm::normalize(_inverseRotation * world); }
+
+  const glm::mat4& fromWorld() const { return _fromWorld; }
+  const glm::quat& inverseRotation() const { return _inverseRotation; }
 
  private:
   glm::mat4 _fromWorld{1.0f};
@@ -110,6 +120,9 @@ void WormBodyController::ModifySegmentCount(int32_t newSegmentsCount) {
   _tangents.reserve(wanted);
   _rotations.reserve(wanted);
   _visualSegments.reserve(wanted);
+  _shown.reserve(wanted);
+  // Segments that go and come back start from nothing: nothing laid before holds.
+  _layout.reset();
   while (_visualSegments.size() > wanted) RemoveLastSegment();
   while (_visualSegments.size() < wanted) {
     if (!AddSegment()) return;  // reported; the body stays without segments
@@ -121,6 +134,7 @@ void WormBodyController::ModifySegmentCount(int32_t newSegmentsCount) {
 
 void WormBodyController::ResetPathHistory() {
   PathSpline().Clear();
+  _layout.reset();
 }
 
 const Spline& WormBodyController::Path() const {
@@ -234,8 +248,26 @@ void WormBodyController::LateUpdate() {
   Spline& path = PathSpline();
   RecordHead(path, *head);
   const glm::vec3 headPosition = head->position();
-  PlaceSegments(path, headPosition);
-  UpdateVisuals(headPosition);
+  // A worm lying still (the hero on foot) keeps its segments where they are: laying them along the
+  // same path from the same head gives the same places, only at the cost of the arc-length queries.
+  const bool relaid = !LaidAsBefore(path, headPosition);
+  if (relaid) {
+    PlaceSegments(path, headPosition);
+    RememberLayout(path, headPosition);
+  }
+  UpdateVisuals(headPosition, relaid);
+}
+
+bool WormBodyController::LaidAsBefore(const Spline& path, const glm::vec3& headPosition) const {
+  return _layout.has_value() && _layout->path == &path && _layout->revision == path.revision() &&
+         _layout->count == _visualSegments.size() && SameBits(_layout->headPosition, headPosition) &&
+         SameBits(_layout->segmentLength, _segmentLength) &&
+         SameBits(_layout->yPositionOffset, _yPositionOffset);
+}
+
+void WormBodyController::RememberLayout(const Spline& path, const glm::vec3& headPosition) {
+  _layout =
+      Layout{&path, path.revision(), headPosition, _segmentLength, _yPositionOffset, _visualSegments.size()};
 }
 
 void WormBodyController::RecordHead(Spline& path, const Transform& head) {
@@ -296,25 +328,48 @@ void WormBodyController::PlaceSegments(const Spline& path, const glm::vec3& head
   }
 }
 
-void WormBodyController::UpdateVisuals(const glm::vec3& headPosition) {
+void WormBodyController::UpdateVisuals(const glm::vec3& headPosition, bool relaid) {
   const Transform* visuals = _splineSegmentsContainer.Get();
   if (visuals == nullptr) return;  // destroyed from outside, and the segments with it
   const std::size_t count = _visualSegments.size();
-  // A segment's ends turn toward its neighbours' rotations: each look rotation is made once.
-  for (std::size_t i = 0; i < count; ++i) _rotations[i] = LookAlong(_tangents[i], _rotations[i]);
-  _headRotation = LookAlong(_headTangent, _rotations.front());
-  _tailRotation = LookAlong(_tailTangent, _rotations.back());
+  if (relaid) {
+    // A segment's ends turn toward its neighbours' rotations: each look rotation is made once.
+    // (Made again from the same tangents they come out the same, so a still body keeps them.)
+    for (std::size_t i = 0; i < count; ++i) _rotations[i] = LookAlong(_tangents[i], _rotations[i]);
+    _headRotation = LookAlong(_headTangent, _rotations.front());
+    _tailRotation = LookAlong(_tailTangent, _rotations.back());
+  }
 
   const LocalSpace visualsSpace = LocalSpace::Of(*visuals);
+  const bool spaceMoved = !SameBits(visualsSpace.fromWorld(), _shownFromWorld) ||
+                          !SameBits(visualsSpace.inverseRotation(), _shownInverseRotation);
+  if (spaceMoved) {
+    _shownFromWorld = visualsSpace.fromWorld();
+    _shownInverseRotation = visualsSpace.inverseRotation();
+  }
+  if (_shown.size() != count) _shown.assign(count, Shown{});  // only after the count has changed
+  const bool allMoved = relaid || spaceMoved;
   for (std::size_t i = 0; i < count; ++i) {
     SkinnedSegmentController* segment = _visualSegments[i].Get();
     if (segment == nullptr) continue;
     Transform& segmentTransform = segment->transform();
     const glm::quat& rotation = _rotations[i];
-    segmentTransform.setLocalPosition(visualsSpace.Point(_positions[i]));
-    segmentTransform.setLocalRotation(visualsSpace.Rotation(rotation));
-    // Bending is what costs; a segment out of view only needs its own pose.
-    if (!segment->IsVisible()) continue;
+    Shown& shown = _shown[i];
+    // Left as the body put it, with nothing it shows moved since: posing and bending it again would
+    // write the same numbers.
+    const bool kept = !allMoved && SameBits(segmentTransform.localPosition(), shown.localPosition) &&
+                      SameBits(segmentTransform.localRotation(), shown.localRotation) &&
+                      SameBits(segmentTransform.localScale(), shown.localScale);
+    if (!kept) {
+      segmentTransform.setLocalPosition(visualsSpace.Point(_positions[i]));
+      segmentTransform.setLocalRotation(visualsSpace.Rotation(rotation));
+      shown = Shown{segmentTransform.localPosition(), segmentTransform.localRotation(),
+                    segmentTransform.localScale(), false};
+    }
+    // Bending is what costs; a segment out of view only needs its own pose (and is bent when it
+    // comes into view).
+    if (shown.bent || !segment->IsVisible()) continue;
+    shown.bent = true;
 
     const LocalSpace segmentSpace = visualsSpace.Child(segmentTransform);
     const bool first = i == 0;

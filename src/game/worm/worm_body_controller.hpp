@@ -12,12 +12,15 @@
 // Segments are built from the prefab named by `_segmentTemplate` under a child object "Segments".
 // Without a usable template the body logs it once and stays without segments.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/scene/ref.hpp"
@@ -89,8 +92,13 @@ class WormBodyController final : public BaseEntityController, public IWormBody {
   void UpdateSegmentScales();
 
   void RecordHead(Spline& path, const Transform& head);
+  // Whether the segments were last laid along this very path, from this head position, with the
+  // spacing and height as they are now: then laying them again would give the same again.
+  bool LaidAsBefore(const Spline& path, const glm::vec3& headPosition) const;
+  void RememberLayout(const Spline& path, const glm::vec3& headPosition);
   void PlaceSegments(const Spline& path, const glm::vec3& headPosition);
-  void UpdateVisuals(const glm::vec3& headPosition);
+  // `relaid`: the segments' places along the path changed this frame.
+  void UpdateVisuals(const glm::vec3& headPosition, bool relaid);
 
   Signal<int32_t> _segmentsModified;
   Ref<Transform> _followTarget;
@@ -105,6 +113,28 @@ class WormBodyController final : public BaseEntityController, public IWormBody {
   glm::vec3 _tailTangent{0.0f};
   glm::quat _headRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::quat _tailRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  // What the segments were last laid from (see LaidAsBefore).
+  struct Layout {
+    const Spline* path = nullptr;
+    unsigned long long revision = 0;
+    glm::vec3 headPosition{0.0f};
+    float segmentLength = 0.0f;
+    float yPositionOffset = 0.0f;
+    std::size_t count = 0;
+  };
+  // A segment's own pose as it was left (read back from its transform) and whether its ends were
+  // bent for the layout as it stands. A segment standing still keeps its bend until something it
+  // shows moves, or it comes on screen without one; the body is the only writer of its bones.
+  struct Shown {
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+    bool bent = false;
+  };
+  std::optional<Layout> _layout;
+  std::vector<Shown> _shown;
+  glm::mat4 _shownFromWorld{0.0f};  // the visuals container's world-to-local map when last shown
+  glm::quat _shownInverseRotation{0.0f, 0.0f, 0.0f, 0.0f};
   int32_t _segmentCount = 0;
   int32_t _pathHistoryLength = MIN_SEGMENTS_COUNT + 2;
   bool _prepared = false;

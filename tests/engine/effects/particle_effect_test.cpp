@@ -177,5 +177,32 @@ TEST_F(ParticleEffectTest, ActivationPlaysDeactivationClearsAndChildrenFollow) {
   EXPECT_EQ(RenderWorld::Get(engine).count(), 2u);
 }
 
+TEST_F(ParticleEffectTest, PlayWithChildrenReachesEveryLevelButSkipsInactiveBranches) {
+  ParticleEffect& root = MakeStream("Burst");
+  GameObject& ring = engine.scene().CreateGameObject("Ring", &root.transform());
+  GameObject& sparks = engine.scene().CreateGameObject("Sparks", &ring.transform());
+  GameObject& hidden = engine.scene().CreateGameObject("Hidden", &root.transform());
+  GameObject& underHidden = engine.scene().CreateGameObject("UnderHidden", &hidden.transform());
+  ParticleEffect::Settings quiet;
+  quiet.playOnAwake = false;
+  std::vector<ParticleEffect*> effects{
+      &ring.AddComponent<ParticleEffect>(quiet), &sparks.AddComponent<ParticleEffect>(quiet),
+      &sparks.AddComponent<ParticleEffect>(quiet), &hidden.AddComponent<ParticleEffect>(quiet),
+      &underHidden.AddComponent<ParticleEffect>(quiet)};
+  hidden.SetActive(false);
+
+  root.Play();
+  EXPECT_TRUE(root.isEmitting());
+  EXPECT_TRUE(effects[0]->isEmitting());
+  EXPECT_TRUE(effects[1]->isEmitting());  // a grandchild, and both effects on one object
+  EXPECT_TRUE(effects[2]->isEmitting());
+  hidden.SetActive(true);
+  EXPECT_FALSE(effects[3]->isPlaying());  // it was not live when asked
+  EXPECT_FALSE(effects[4]->isPlaying());
+
+  root.Stop();
+  for (ParticleEffect* effect : effects) EXPECT_FALSE(effect->isEmitting());
+}
+
 }  // namespace
 }  // namespace burrow
