@@ -13,8 +13,10 @@
 #include "engine/core/engine.hpp"
 #include "engine/input/player_input.hpp"
 #include "engine/log/debug.hpp"
+#include "engine/navigation/nav_mesh_agent.hpp"
 #include "engine/storage/persistent_data.hpp"
 #include "game/heroes/player_manager.hpp"
+#include "game/worm/worm_controller.hpp"
 
 namespace burrow {
 namespace {
@@ -37,7 +39,16 @@ void BM_DefaultLevelStickRouteFrame(benchmark::State& state) {
       return;
     }
     const bool riding = state.range(0) != 0;
-    if (riding) manager->ChangeNavigationType(NavigationType::Mounted, nullptr, false);
+    if (riding) {
+      // Out on the open sand south-east of the base, clear of every shore and entry point, so the
+      // circle below is ridden, not cut short by a dismount.
+      WormController* worm = engine.scene().FindObjectOfType<WormController>();
+      const glm::vec3 openSand{50.0f, 0.0f, -62.0f};
+      worm->transform().setPosition(openSand);
+      if (auto* agent = worm->GetComponent<NavMeshAgent>()) agent->Warp(openSand);
+      manager->ChangeNavigationType(NavigationType::Mounted, nullptr, false);
+      engine.Tick(kFrame);
+    }
     DynamicJoystick& stick = PlayerInput::Get(engine).joystick();
     // A slow circle keeps the actor turning, moving and the camera following, without leaving its
     // ground (the hero stays on the base; the worm circles on the sand south of it).

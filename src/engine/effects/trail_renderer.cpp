@@ -49,7 +49,9 @@ int TrailRenderer::GetPositions(std::vector<glm::vec3>& out) const {
 }
 
 void TrailRenderer::Forget(double now) {
-  while (!_points.empty() && now - _points.front().time >= static_cast<double>(_time)) _points.pop_front();
+  auto kept = _points.begin();
+  while (kept != _points.end() && now - kept->time >= static_cast<double>(_time)) ++kept;
+  _points.erase(_points.begin(), kept);
 }
 
 void TrailRenderer::AdvanceFrame(const Time& time) {

@@ -11,7 +11,6 @@
 // away entirely. Clear forgets every point (after a jump, so no ribbon stretches across) and
 // records afresh from where the object is next.
 
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -46,7 +45,7 @@ class TrailRenderer final : public RibbonRenderer {
   // Oldest first; an index out of range gives the object's position.
   glm::vec3 GetPosition(int index) const;
   int GetPositions(std::vector<glm::vec3>& out) const;
-  const std::deque<Point>& points() const { return _points; }
+  const std::vector<Point>& points() const { return _points; }
 
   Bounds bounds() const override;
 
@@ -60,7 +59,9 @@ class TrailRenderer final : public RibbonRenderer {
   float _time = 5.0f;
   bool _emitting = true;
   float _minVertexDistance = 0.1f;
-  std::deque<Point> _points;
+  // Oldest first. A vector rather than a deque: faded points leave from the front in one move, and
+  // once the trail has its length a frame allocates nothing (a deque takes new blocks as it runs on).
+  std::vector<Point> _points;
   // Where the last point was laid, kept after it fades (cleared by Clear).
   std::optional<glm::vec3> _lastRecorded;
 };
