@@ -9,7 +9,7 @@
 #include "engine/ui/text_label.hpp"
 #include "engine/ui/ui_node.hpp"
 #include "engine/ui_runtime/scene_canvas.hpp"
-#include "game/ui/cheat_window_view.hpp"
+#include "game/cheats/cheat_window_view.hpp"
 #include "game/ui/confirmation_window_view.hpp"
 #include "game/ui/default_window_animation.hpp"
 #include "game/ui/options_list_window_view.hpp"

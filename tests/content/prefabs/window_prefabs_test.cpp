@@ -18,7 +18,7 @@
 #include "engine/ui_runtime/scene_canvas.hpp"
 #include "game/frame/context.hpp"
 #include "game/level/level_context.hpp"
-#include "game/ui/cheat_window_view.hpp"
+#include "game/cheats/cheat_window_view.hpp"
 #include "game/ui/confirmation_window_view.hpp"
 #include "game/ui/default_window_animation.hpp"
 #include "game/ui/options_list_window_view.hpp"

@@ -1,4 +1,4 @@
-#include "game/ui/cheat_window_view.hpp"
+#include "game/cheats/cheat_window_view.hpp"
 
 #include <memory>
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/ui/ui_ref.hpp"
+#include "game/cheats/cheat_window_view_model.hpp"
 #include "game/ui/base_window_view.hpp"
-#include "game/ui/cheat_window_view_model.hpp"
 
 namespace burrow {
 
