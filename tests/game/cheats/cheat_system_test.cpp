@@ -7,6 +7,7 @@
 
 #include "cheat_level.hpp"
 #include "engine/log/log_capture.hpp"
+#include "game/cheats/cheat_switch.hpp"
 #include "game/cheats/cheat_window_view_model.hpp"
 
 namespace burrow {
@@ -137,6 +138,19 @@ TEST_F(CheatSystemTest, SetUpgradeMarksEachUpgradesCurrentLevelAndSetsTheChosenO
 TEST_F(CheatSystemTest, ClearSaveDisablesTheSaveSystem) {
   level.Cheats().RunCheat(ui, level.Cheat("Clear Save"));
   EXPECT_FALSE(level.Get<SaveSystem>().IsEnabled());
+}
+
+// A release build reaches the cheats only when the run asked for them; a debug build always does.
+TEST(CheatSwitchTest, ShowShopInADebugBuildOrWhenTheRunAsksForCheats) {
+#ifdef NDEBUG
+  constexpr bool kDebugBuild = false;
+#else
+  constexpr bool kDebugBuild = true;
+#endif
+  CheatSwitch::SetRequested(true);
+  EXPECT_TRUE(CheatSwitch::ShowShop());
+  CheatSwitch::SetRequested(false);
+  EXPECT_EQ(CheatSwitch::ShowShop(), kDebugBuild);
 }
 
 }  // namespace
