@@ -13,9 +13,9 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/ui_node.hpp"
 #include "engine/ui_runtime/scene_canvas.hpp"
+#include "game/cheats/cheat_window_view.hpp"
 #include "game/frame/context.hpp"
 #include "game/level/level_context.hpp"
-#include "game/ui/cheat_window_view.hpp"
 #include "game/ui/windows_controller.hpp"
 #include "game/ui/windows_system.hpp"
 

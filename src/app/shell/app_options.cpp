@@ -32,6 +32,8 @@ struct RawOptions {
   std::string config;
   std::string stick;
   std::string safeArea;
+  bool cheats = false;
+  std::vector<std::string> cheatNames;
 };
 
 // A whole number without sign or trailing text; the library's own reader wraps negatives and says
@@ -120,6 +122,13 @@ AppOptionsParse AppOptionsParser::Parse(const std::vector<std::string>& args, st
                        ->type_name("L,B,R,T")
                        ->check(CheckSafeArea);
   screenshot->check(CheckScreenshotName);
+  app.add_flag("--cheats", raw.cheats, "Offer the debug cheats window in any build");
+  app.add_option("--cheat", raw.cheatNames,
+                 "Run the debug cheat of that name after the first frame, as a tap on its cell would "
+                 "(repeatable, in order; implies --cheats), e.g. \"Gain Scrap\"")
+      ->type_name("NAME")
+      ->allow_extra_args(false)
+      ->check([](const std::string& value) { return value.empty() ? std::string("must not be empty") : ""; });
 
   CLI::App* check = app.add_subcommand("check", "Check the configuration tables and list every problem");
   auto* checkFolder = check->add_option(
@@ -155,6 +164,8 @@ AppOptionsParse AppOptionsParser::Parse(const std::vector<std::string>& args, st
   if (config->count() > 0) options.config = raw.config;
   if (stick->count() > 0) options.stick = JoystickScriptParser::Parse(raw.stick).script;
   if (safeArea->count() > 0) options.safeArea = SafeAreaInsets::Parse(raw.safeArea).insets;
+  options.cheatNames = raw.cheatNames;
+  options.cheats = raw.cheats || !options.cheatNames.empty();
   return AppOptionsParse{options, 0};
 }
 

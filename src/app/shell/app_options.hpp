@@ -1,8 +1,8 @@
 #pragma once
 // What the player (or a script) asked for on the command line: play in a window or headless, how
 // many frames, which seed, where saves go, which level, a screenshot of the last frame, frame-time
-// statistics, which assets and tables to read, a scripted stick, a faked notch, or the configuration
-// check instead of a game.
+// statistics, which assets and tables to read, a scripted stick, a faked notch, debug cheats, or the
+// configuration check instead of a game.
 
 #include <cstdint>
 #include <iosfwd>
@@ -38,6 +38,10 @@ struct AppOptions {
   // `--safe-area 0,0,0,132`: a notch faked by insets in screen pixels from the left, bottom, right
   // and top edges, in a window and headless alike.
   std::optional<SafeAreaInsets> safeArea;
+  // `--cheats`: the debug cheats are reachable in any build. `--cheat "Gain Scrap"` (repeatable,
+  // implies --cheats): those cheats run after the first frame, in order, as taps on their cells.
+  bool cheats = false;
+  std::vector<std::string> cheatNames;
 
   // `burrow check [folder]`: check the configuration tables instead of playing.
   bool check = false;

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "app/shell/assets_location.hpp"
+#include "app/shell/command_line_cheats.hpp"
 #include "app/shell/desktop_shell.hpp"
 #include "app/shell/frame_stats.hpp"
 #include "app/shell/level_launch.hpp"
@@ -28,6 +29,7 @@
 #include "engine/publisher/json_lines_publisher_sdk.hpp"
 #include "engine/random/random.hpp"
 #include "engine/storage/persistent_data.hpp"
+#include "game/cheats/cheat_switch.hpp"
 #include "game/config/config_check.hpp"
 #include "game/economy/economy_config_checks.hpp"
 #include "game/heroes/heroes_config_checks.hpp"
@@ -111,6 +113,7 @@ void SetUpRun(const AppOptions& options) {
   const uint64_t seed = options.seed.value_or(Random::EntropySeed());
   Random::Default().Seed(seed);
   Debug::LogF("Seed {0}", seed);
+  CheatSwitch::SetRequested(options.cheats);
   PublisherSdk::Install(std::make_unique<JsonLinesPublisherSdk>(PersistentData::Root()));
 }
 
@@ -191,7 +194,12 @@ int RunHeadless(const AppOptions& options, const LevelPlan& level, std::ostream&
     const auto frameStart = Clock::now();
     engine.Tick(1.0f / 60.0f);
     stats.Add(SecondsSince(frameStart), 0.0);
-    if (i == 0) LogStartUp();
+    if (i != 0) continue;
+    LogStartUp();
+    if (const int status = CommandLineCheats::Run(options.cheatNames); status != 0) {
+      engine.Quit();
+      return status;
+    }
   }
   const double wall = SecondsSince(start);
   LogQuitSignal();
@@ -237,7 +245,13 @@ int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan&
     if (last && options.screenshot) lastFrame = session.ReadFrame();
     window.SwapBuffers();
     stats.Add(tick - drawn, drawn + SecondsSince(presentStart));
-    if (frame == 0) LogStartUp();
+    if (frame == 0) {
+      LogStartUp();
+      if (const int status = CommandLineCheats::Run(options.cheatNames); status != 0) {
+        engine.Quit();
+        return status;
+      }
+    }
 
     const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kDefaultFrameRate;
     std::this_thread::sleep_until(

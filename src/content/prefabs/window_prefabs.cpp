@@ -9,7 +9,7 @@
 #include "engine/ui/text_label.hpp"
 #include "engine/ui/ui_node.hpp"
 #include "engine/ui_runtime/scene_canvas.hpp"
-#include "game/ui/cheat_window_view.hpp"
+#include "game/cheats/cheat_window_view.hpp"
 #include "game/ui/confirmation_window_view.hpp"
 #include "game/ui/default_window_animation.hpp"
 #include "game/ui/options_list_window_view.hpp"
@@ -137,7 +137,33 @@ GameObject& OptionsList(Scene& scene) {
       });
 }
 
-// The cheats fill the list themselves; the window brings the frame, the title and a close button.
+// One row per heading and cheat, stacked downwards: a heading's title across the row, or a cheat's
+// button (its name) with its tooltip beside it.
+CheatCellWidgets CheatCell(UiNode& container) {
+  constexpr float kRowHeight = 80.0f;
+  const float top = static_cast<float>(container.ChildCount()) * kRowHeight;
+  UiNode& row = TopCentre(container, "Cell", {880.0f, kRowHeight - 8.0f}, top);
+  UiNode& title = row.CreateChild("Title");
+  title.Transform().Stretch();
+  Label(title, kTextSize);
+  UiNode& button = row.CreateChild("Button");
+  RectTransform& buttonRect = button.Transform();
+  buttonRect.anchorMin = buttonRect.anchorMax = buttonRect.pivot = {0.0f, 0.5f};
+  buttonRect.sizeDelta = {320.0f, kRowHeight - 8.0f};
+  button.AddComponent<Image>().SetColor(kButton);
+  button.AddComponent<Button>();
+  UiNode& name = button.CreateChild("Name");
+  name.Transform().Stretch();
+  Label(name, 28.0f);
+  UiNode& tooltip = row.CreateChild("Tooltip");
+  RectTransform& tooltipRect = tooltip.Transform();
+  tooltipRect.anchorMin = tooltipRect.anchorMax = tooltipRect.pivot = {1.0f, 0.5f};
+  tooltipRect.sizeDelta = {540.0f, kRowHeight - 8.0f};
+  Label(tooltip, 22.0f);
+  return CheatCellWidgets{row.Ref(), title.Ref(), name.Ref(), tooltip.Ref(), button.Ref()};
+}
+
+// The cheat system's rows fill the list; the window brings the frame, the title and a close button.
 GameObject& CheatWindow(Scene& scene) {
   return WindowObject<CheatWindowView>(
       scene, CheatWindowView::VIEW_NAME,
@@ -145,6 +171,7 @@ GameObject& CheatWindow(Scene& scene) {
         UiNode& panel = Frame(root, view, animation, {960.0f, 1500.0f});
         view.titleLabel = Label(TopCentre(panel, "Title", {880.0f, 80.0f}, 40.0f), kTitleSize).Ref();
         view.listContainer = TopCentre(panel, "List", {880.0f, 1200.0f}, 140.0f).Ref();
+        view.cellTemplate = CheatCell;
         view.closeButton = TextButton(panel, "Close", {340.0f, 100.0f}, {0.0f, 30.0f}).Ref();
         if (UiNode* close = view.closeButton.Get())
           close->Child(0).GetComponent<TextLabel>()->SetText("Close");

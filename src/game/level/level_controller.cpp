@@ -7,6 +7,8 @@
 #include "engine/scene/scene.hpp"
 #include "game/account/account_system.hpp"
 #include "game/camera/navigation_system.hpp"
+#include "game/cheats/cheat_switch.hpp"
+#include "game/cheats/cheat_system.hpp"
 #include "game/config/config_check.hpp"
 #include "game/config/config_loader.hpp"
 #include "game/economy/attribute_system.hpp"
@@ -103,6 +105,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   } else {
     Debug::LogError("LevelController: the scene has no TimeController; game time callbacks are off");
   }
+  // 3
+  context->Add(std::make_unique<CheatSystem>(CheatSwitch::ShowShop()));
   // 4
   context->Add(std::make_unique<WindowsSystem>(_windowsController.Get()));
   // 5

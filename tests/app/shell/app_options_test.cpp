@@ -75,8 +75,8 @@ TEST(AppOptionsTest, HelpListsEveryOptionAndExitsZero) {
   const Parsed parsed = ParseArgs({"--help"});
   EXPECT_FALSE(parsed.result.options);
   EXPECT_EQ(parsed.result.exitCode, 0);
-  for (const char* name :
-       {"--headless", "--frames", "--seed", "--data-dir", "--level", "--screenshot", "--fps", "check"}) {
+  for (const char* name : {"--headless", "--frames", "--seed", "--data-dir", "--level", "--screenshot",
+                           "--fps", "--cheats", "--cheat", "check"}) {
     EXPECT_NE(parsed.out.find(name), std::string::npos) << name;
   }
 }
@@ -183,6 +183,33 @@ TEST(AppOptionsTest, ScreenshotNameIsPngInAnyCase) {
   const Parsed frames = ParseArgs({"--frames", "100000000"});
   ASSERT_TRUE(frames.result.options) << frames.err;
   EXPECT_EQ(frames.result.options->frames, 100'000'000);
+}
+
+TEST(AppOptionsTest, CheatsAreOffUnlessAskedForAndEveryNamedCheatImpliesThem) {
+  struct Case {
+    std::vector<std::string> args;
+    bool cheats;
+    std::vector<std::string> names;
+  };
+  const std::vector<Case> cases = {
+      {{}, false, {}},
+      {{"--cheats"}, true, {}},
+      {{"--cheat", "Gain Scrap"}, true, {"Gain Scrap"}},
+      // In the order given, one name per occurrence.
+      {{"--cheat", "Gain XP", "--headless", "--cheat", "Clear Save"}, true, {"Gain XP", "Clear Save"}},
+  };
+  for (const Case& test : cases) {
+    const Parsed parsed = ParseArgs(test.args);
+    ASSERT_TRUE(parsed.result.options) << parsed.err;
+    EXPECT_EQ(parsed.result.options->cheats, test.cheats) << ::testing::PrintToString(test.args);
+    EXPECT_EQ(parsed.result.options->cheatNames, test.names) << ::testing::PrintToString(test.args);
+  }
+  const Parsed beforeCheck = ParseArgs({"--cheat", "Gain XP", "check"});
+  ASSERT_TRUE(beforeCheck.result.options) << beforeCheck.err;
+  EXPECT_EQ(beforeCheck.result.options->cheatNames, std::vector<std::string>{"Gain XP"});
+  EXPECT_TRUE(beforeCheck.result.options->check);
+  const Parsed empty = ParseArgs({"--cheat", ""});
+  EXPECT_EQ(empty.result.exitCode, AppOptionsParser::kBadArgumentsExitCode);
 }
 
 }  // namespace

@@ -150,6 +150,39 @@ TEST(BurrowProcessTest, HeadlessRunPlaysTheDefaultLevelAndSaves) {
       << "the publisher SDK wrote into the data folder";
 }
 
+// Named cheats run after the first frame as taps on their cells would; a name no cheat has runs
+// nothing, lists the known ones and ends the run with status 2.
+TEST(BurrowProcessTest, NamedCheatsRunAfterTheFirstFrameAndAnUnknownOneExitsTwo) {
+  test::TempDir dir;
+  const auto data = dir.Path() / "data";
+  const RunResult run = RunBurrow(dir, {"--headless", "--frames", "5", "--data-dir", data.string(), "--cheat",
+                                        "Gain Scrap", "--cheat", "Gain XP"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const size_t firstFrame = run.output.find("Start-up: first frame ");
+  const size_t scrap = run.output.find("CheatSystem: ran cheat \"Gain Scrap\"");
+  const size_t xp = run.output.find("CheatSystem: ran cheat \"Gain XP\"");
+  ASSERT_NE(scrap, std::string::npos) << run.output;
+  ASSERT_NE(xp, std::string::npos) << run.output;
+  EXPECT_LT(firstFrame, scrap) << run.output;
+  EXPECT_LT(scrap, xp) << run.output;
+  const auto vault = nlohmann::json::parse(ReadText(data / "LevelSaves" / "vault_resources"));
+  // The levels the experience brought pay their rewards into the vault too.
+  int scrapAmount = 0;
+  for (const auto& item : vault["items"]) {
+    if (item["objectType"] == "Scrap") scrapAmount = item["amount"].get<int>();
+  }
+  EXPECT_GE(scrapAmount, 10000) << vault.dump();
+
+  const RunResult unknown = RunBurrow(dir, {"--headless", "--frames", "5", "--data-dir", data.string(),
+                                            "--cheat", "Gain Scrap", "--cheat", "Gain Scarp"});
+  EXPECT_EQ(unknown.exitCode, 2) << unknown.output;
+  EXPECT_NE(unknown.output.find("--cheat: no cheat is named \"Gain Scarp\"; known cheats: \"Clear Save\", "
+                                "\"Gain Scrap\""),
+            std::string::npos)
+      << unknown.output;
+  EXPECT_EQ(unknown.output.find("CheatSystem: ran cheat"), std::string::npos) << unknown.output;
+}
+
 // A notch faked on the command line is what the game's UI measures, headless as in a window.
 TEST(BurrowProcessTest, SafeAreaOptionFakesANotchOrExitsTwo) {
   test::TempDir dir;

@@ -10,15 +10,18 @@
 #include "engine/log/log_capture.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scheduler/scheduler.hpp"
-#include "engine/ui/button.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text_label.hpp"
 #include "engine/ui/ui_node.hpp"
 #include "engine/ui_runtime/scene_canvas.hpp"
+#include "game/cheats/cheat_system.hpp"
+#include "game/cheats/cheat_window_view.hpp"
+#include "game/cheats/i_cheat_system.hpp"
+#include "game/frame/base_system.hpp"
 #include "game/frame/context.hpp"
 #include "game/level/level_context.hpp"
-#include "game/ui/cheat_window_view.hpp"
 #include "game/ui/confirmation_window_view.hpp"
 #include "game/ui/default_window_animation.hpp"
 #include "game/ui/options_list_window_view.hpp"
@@ -180,6 +183,79 @@ TEST_F(WindowPrefabsTest, TheCheatWindowOffersAnEmptyListAndACloseButton) {
   ASSERT_TRUE(view->closeButton.Get()->GetComponent<Button>()->Click());
   Seconds(0.7f);
   EXPECT_FALSE(windows->IsOpen(CheatWindowView::VIEW_NAME));
+}
+
+// A system offering one group of two cheats, each counting its runs.
+class CountingCheats final : public BaseSystem, public ICheatSystem {
+ public:
+  std::vector<ICheatListEntry> PrepareCheats() override {
+    return {CheatTitle{"TestCheats"}, CheatEntry{"Count A", "Counts A.", [this](ICheatUIManager&) { ++a; }},
+            CheatEntry{"Count B", "Counts B.", [this](ICheatUIManager&) { ++b; }}};
+  }
+  int a = 0;
+  int b = 0;
+};
+
+TEST_F(WindowPrefabsTest, TheCheatWindowShowsOneRowPerHeadingAndCheatAndATapRunsThatCheat) {
+  Context cheatsContext;
+  cheatsContext.Add(std::make_unique<CountingCheats>()).Add(std::make_unique<CheatSystem>(true)).Initialize();
+  auto& counting = *cheatsContext.GetInstanceByType<CountingCheats>();
+  auto* view = windows->Present<CheatWindowView>(
+      CheatWindowView::VIEW_NAME,
+      std::make_unique<CheatWindowViewModel>(*cheatsContext.GetInstanceByType<CheatSystem>()));
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->CellCount(), 3u);
+  EXPECT_EQ(view->listContainer.Get()->ChildCount(), 3u);
+  const CheatCellWidgets& heading = view->Cell(0);
+  EXPECT_EQ(Text(heading.titleLabel), "TestCheats");
+  EXPECT_TRUE(heading.titleLabel.Get()->ActiveSelf());
+  EXPECT_FALSE(heading.button.Get()->ActiveSelf());
+  EXPECT_FALSE(heading.tooltipLabel.Get()->ActiveSelf());
+  const CheatCellWidgets& cheatB = view->Cell(2);
+  EXPECT_FALSE(cheatB.titleLabel.Get()->ActiveSelf());
+  EXPECT_TRUE(cheatB.button.Get()->ActiveSelf());
+  EXPECT_EQ(Text(cheatB.nameLabel), "Count B");
+  EXPECT_EQ(Text(cheatB.tooltipLabel), "Counts B.");
+  EXPECT_GT(view->Cell(1).root.Get()->Transform().anchoredPosition.y,
+            cheatB.root.Get()->Transform().anchoredPosition.y)
+      << "rows stack downwards";
+  Seconds(1.0f);
+  ASSERT_TRUE(cheatB.button.Get()->GetComponent<Button>()->Click());
+  EXPECT_EQ(counting.a, 0);
+  EXPECT_EQ(counting.b, 1);
+  EXPECT_TRUE(windows->IsOpen(CheatWindowView::VIEW_NAME)) << "the list stays open for the next cheat";
+  cheatsContext.Clean();
+}
+
+// The cheat system asks through the shipped windows: a list selection sorted in the options list, a
+// confirmation in the confirmation window, each answer reaching the cheat.
+TEST_F(WindowPrefabsTest, CheatQuestionsOpenTheOptionsListAndTheConfirmationWindow) {
+  Context cheatsContext(&context);  // the windows system comes from the level's context
+  cheatsContext.Add(std::make_unique<CheatSystem>(true)).Initialize();
+  CheatSystem& cheats = *cheatsContext.GetInstanceByType<CheatSystem>();
+  std::vector<std::string> options{"vault", "farm", "gate"};
+  std::string chosen;
+  cheats.ShowStringListSelection(
+      "Pick", options, [&chosen](const std::string& o) { chosen = o; }, false, true);
+  EXPECT_EQ(options, (std::vector<std::string>{"farm", "gate", "vault"})) << "sorted in place";
+  auto* list = windows->GetWindow<OptionsListWindowView>(OptionsListWindowView::VIEW_NAME);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->CellCount(), 3u);
+  EXPECT_EQ(Text(list->Cell(0).label), "farm");
+  Seconds(1.0f);
+  ASSERT_TRUE(list->Cell(2).button.Get()->GetComponent<Button>()->Click());
+  EXPECT_EQ(chosen, "vault");
+
+  bool confirmed = false;
+  cheats.ShowConfirmationDialog("Are you sure?", "Really.", "Yup!", "Cancel",
+                                [&confirmed] { confirmed = true; });
+  auto* confirm = windows->GetWindow<ConfirmationWindowView>(ConfirmationWindowView::VIEW_NAME);
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(Text(confirm->confirmLabel), "Yup!");
+  Seconds(1.0f);
+  ASSERT_TRUE(confirm->confirmButton.Get()->GetComponent<Button>()->Click());
+  EXPECT_TRUE(confirmed);
+  cheatsContext.Clean();
 }
 
 }  // namespace
