@@ -4,39 +4,10 @@
 
 #include "engine/log/debug.hpp"
 #include "engine/scene/game_object.hpp"
-#include "engine/tween/tweens.hpp"
+#include "engine/tween/ui_tweens.hpp"
 #include "engine/ui/ui_node.hpp"
 
 namespace burrow {
-namespace {
-
-// The getters and setters go through the node's weak reference: a button destroyed in the middle of
-// its animation (a window closing on the click) leaves the tween nothing to touch.
-Tweens::Getter<glm::vec3> GetScale(UiRef node) {
-  return [node] {
-    const UiNode* live = node.Get();
-    return live != nullptr ? live->Transform().localScale : glm::vec3(1.0f);
-  };
-}
-Tweens::Setter<glm::vec3> SetScale(UiRef node) {
-  return [node](glm::vec3 scale) {
-    if (UiNode* live = node.Get()) live->Transform().localScale = scale;
-  };
-}
-Tweens::Getter<glm::vec3> GetPosition(UiRef node) {
-  return [node] {
-    const UiNode* live = node.Get();
-    return live != nullptr ? glm::vec3(live->Transform().anchoredPosition, 0.0f) : glm::vec3(0.0f);
-  };
-}
-Tweens::Setter<glm::vec3> SetPosition(UiRef node) {
-  return [node](glm::vec3 position) {
-    if (UiNode* live = node.Get()) live->Transform().anchoredPosition = glm::vec2(position);
-  };
-}
-
-}  // namespace
-
 void ButtonAnimationBehaviour::Awake() {
   _animated = animatedTransform ? animatedTransform : _buttonNode;
   UiNode* node = _buttonNode.Get();
@@ -82,19 +53,14 @@ void ButtonAnimationBehaviour::Play() {
   });
 }
 
+// The UI tweens go through the node's guard: a button destroyed in the middle of its animation (a
+// window closing on the click) leaves the tween nothing to touch.
 Tween ButtonAnimationBehaviour::PunchScale(UiNode& node) {
-  Tweens* tweens = Tweens::Current();
-  if (tweens == nullptr) return {};
-  return tweens->Punch(GetScale(node.Ref()), SetScale(node.Ref()), glm::vec3(scaleFactor), scaleDuration,
-                       vibrato, elasticity);
+  return DOPunchScale(node, glm::vec3(scaleFactor), scaleDuration, vibrato, elasticity);
 }
 
 Tween ButtonAnimationBehaviour::JumpInPlace(UiNode& node) {
-  Tweens* tweens = Tweens::Current();
-  if (tweens == nullptr) return {};
-  const glm::vec3 here(node.Transform().anchoredPosition, 0.0f);
-  return tweens->Jump(GetPosition(node.Ref()), SetPosition(node.Ref()), here, jumpPower, numJumps,
-                      jumpDuration);
+  return DOJumpAnchorPos(node, node.Transform().anchoredPosition, jumpPower, numJumps, jumpDuration);
 }
 
 }  // namespace burrow
