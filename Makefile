@@ -39,7 +39,9 @@ install: build
 
 # The whole game, desktop program included: its window tests run under Xvfb as in `make test`.
 sanitize: deps
-	cmake -S . -B $(SAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBURROW_SANITIZE=ON -DBURROW_BENCH=OFF -DBURROW_APP=ON
+	# Line tables only (-g1): the sanitizers' reports keep file and line, and the build is quicker.
+	cmake -S . -B $(SAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DBURROW_SANITIZE=ON \
+	  -DBURROW_BENCH=OFF -DBURROW_APP=ON
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	cd $(SAN_DIR) && BURROW_TEST_GL_PRELOAD=$(GL_DRIVER) ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0 \
 	  LSAN_OPTIONS=suppressions=$(LSAN_SUPPRESSIONS):print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1 \
