@@ -1,11 +1,9 @@
 #include "engine/level/level_file.hpp"
 
-#include <cmath>
-#include <limits>
-
 #include <fmt/format.h>
 
 #include "engine/level/json_document_reader.hpp"
+#include "engine/level/scene_value.hpp"
 
 namespace burrow {
 namespace {
@@ -17,7 +15,7 @@ using nlohmann::json;
 std::optional<float> AsFloat(const json& node) {
   if (!node.is_number()) return std::nullopt;
   const double value = node.get<double>();
-  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+  if (!scene_value::InRange<float>(value)) return std::nullopt;
   return static_cast<float>(value);
 }
 
