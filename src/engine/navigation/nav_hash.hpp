@@ -4,8 +4,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
-#include <span>
 #include <string_view>
 
 namespace burrow::nav {
@@ -15,25 +13,23 @@ class Fnv1a64 {
   static constexpr std::uint64_t kOffsetBasis = 0xcbf29ce484222325ull;
   static constexpr std::uint64_t kPrime = 0x100000001b3ull;
 
-  void Bytes(std::span<const unsigned char> bytes) {
-    for (const unsigned char b : bytes) _hash = (_hash ^ b) * kPrime;
-  }
   void Bytes(std::string_view bytes) {
     for (const char c : bytes) _hash = (_hash ^ static_cast<unsigned char>(c)) * kPrime;
   }
-  void U64(std::uint64_t v) {
-    for (int i = 0; i < 8; ++i) _hash = (_hash ^ ((v >> (8 * i)) & 0xffu)) * kPrime;
-  }
+  void U64(std::uint64_t v) { Little(v, 8); }
   void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
-  void U32(std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) _hash = (_hash ^ ((v >> (8 * i)) & 0xffu)) * kPrime;
-  }
+  void U32(std::uint32_t v) { Little(v, 4); }
   // The float's bit pattern: 0.0 and -0.0 differ, which at worst rebuilds once.
   void F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
 
   std::uint64_t Value() const { return _hash; }
 
  private:
+  // The low `bytes` bytes of v, least significant first.
+  void Little(std::uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) _hash = (_hash ^ ((v >> (8 * i)) & 0xffu)) * kPrime;
+  }
+
   std::uint64_t _hash = kOffsetBasis;
 };
 
