@@ -36,14 +36,10 @@ constexpr std::string_view kConfigPrefix = "config/";
 
 // Where a file address is read from, or nothing when it climbs out of its folder.
 std::optional<std::filesystem::path> FilePathOf(const State& state, std::string_view address) {
-  if (!state.configRoot.empty() && address.starts_with(kConfigPrefix)) {
-    const std::filesystem::path relative{std::string(address.substr(kConfigPrefix.size()))};
-    if (!StaysInsideRoot(relative)) return std::nullopt;
-    return state.configRoot / relative;
-  }
-  const std::filesystem::path relative{std::string(address)};
+  const bool config = !state.configRoot.empty() && address.starts_with(kConfigPrefix);
+  const std::filesystem::path relative{std::string(config ? address.substr(kConfigPrefix.size()) : address)};
   if (!StaysInsideRoot(relative)) return std::nullopt;
-  return state.root / relative;
+  return (config ? state.configRoot : state.root) / relative;
 }
 
 }  // namespace
