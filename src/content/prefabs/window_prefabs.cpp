@@ -59,8 +59,9 @@ UiNode& TextButton(UiNode& parent, std::string_view name, glm::vec2 size, glm::v
   return node;
 }
 
-// The parts every window shares: the tappable dimmed background and the centred content panel.
-// Wires the view's blocker button and the animation's widgets; returns the panel.
+// The parts every window shares: the tappable dimmed background, the centred content panel and the
+// title across its top. Wires the view's blocker button and title and the animation's widgets;
+// returns the panel.
 template <typename TView>
 UiNode& Frame(UiNode& root, TView& view, DefaultWindowAnimation& animation, glm::vec2 panelSize) {
   UiNode& background = root.CreateChild("Background");
@@ -80,6 +81,7 @@ UiNode& Frame(UiNode& root, TView& view, DefaultWindowAnimation& animation, glm:
   animation.contentWrapper = content.Ref();
   animation.backgroundColor = background.Ref();
   animation.backgroundButton = background.Ref();
+  view.titleLabel = Label(TopCentre(content, "Title", {panelSize.x - 80.0f, 80.0f}, 40.0f), kTitleSize).Ref();
   return content;
 }
 
@@ -104,7 +106,6 @@ GameObject& ConfirmWindow(Scene& scene) {
       scene, ConfirmationWindowView::VIEW_NAME,
       [](UiNode& root, ConfirmationWindowView& view, DefaultWindowAnimation& animation) {
         UiNode& panel = Frame(root, view, animation, {860.0f, 600.0f});
-        view.titleLabel = Label(TopCentre(panel, "Title", {780.0f, 80.0f}, 40.0f), kTitleSize).Ref();
         view.descriptionLabel =
             Label(TopCentre(panel, "Description", {780.0f, 240.0f}, 140.0f), kTextSize).Ref();
         UiNode& confirm = TextButton(panel, "Confirm", {340.0f, 110.0f}, {-190.0f, 50.0f});
@@ -121,7 +122,6 @@ GameObject& OptionsList(Scene& scene) {
       scene, OptionsListWindowView::VIEW_NAME,
       [](UiNode& root, OptionsListWindowView& view, DefaultWindowAnimation& animation) {
         UiNode& panel = Frame(root, view, animation, {860.0f, 1200.0f});
-        view.titleLabel = Label(TopCentre(panel, "Title", {780.0f, 80.0f}, 40.0f), kTitleSize).Ref();
         UiNode& cells = TopCentre(panel, "Cells", {780.0f, 1020.0f}, 140.0f);
         view.cellContainer = cells.Ref();
         view.cellTemplate = [](UiNode& container) {
@@ -169,7 +169,6 @@ GameObject& CheatWindow(Scene& scene) {
       scene, CheatWindowView::VIEW_NAME,
       [](UiNode& root, CheatWindowView& view, DefaultWindowAnimation& animation) {
         UiNode& panel = Frame(root, view, animation, {960.0f, 1500.0f});
-        view.titleLabel = Label(TopCentre(panel, "Title", {880.0f, 80.0f}, 40.0f), kTitleSize).Ref();
         view.listContainer = TopCentre(panel, "List", {880.0f, 1200.0f}, 140.0f).Ref();
         view.cellTemplate = CheatCell;
         view.closeButton = TextButton(panel, "Close", {340.0f, 100.0f}, {0.0f, 30.0f}).Ref();

@@ -11,6 +11,7 @@
 #include "engine/splines/spline_container.hpp"
 #include "game/worm/skinned_segment_controller.hpp"
 #include "game/worm/worm_body_controller.hpp"
+#include "support/scene_field_setter.hpp"
 
 namespace burrow {
 namespace {
@@ -23,14 +24,7 @@ class WormBodyPrefabsTest : public ::testing::Test {
 
   // Sets one field as the level loader does, references resolved by object name.
   std::string Set(const std::string& field, const nlohmann::json& value, Component& target) {
-    const SceneFields::ComponentEntry* entry = SceneFields::Find("WormBodyController");
-    if (entry == nullptr) return "not registered";
-    SceneValueContext context([this](const std::string& path) { return engine.scene().Find(path); });
-    std::string error = entry->fields.at(field)(target, value, context);
-    for (auto& step : context.Deferred()) {
-      if (error.empty()) error = step();
-    }
-    return error;
+    return test::SetSceneField("WormBodyController", field, value, target, &engine.scene());
   }
 
   Engine engine;

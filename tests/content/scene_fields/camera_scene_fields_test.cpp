@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/camera/camera_follow_controller.hpp"
 #include "game/camera/camera_target_provider.hpp"
+#include "support/scene_field_setter.hpp"
 
 namespace burrow {
 namespace {
@@ -26,14 +27,7 @@ class CameraSceneFieldsTest : public ::testing::Test {
   // Sets one field as the level loader does, references resolved by object name.
   std::string Set(std::string_view component, const std::string& field, const nlohmann::json& value,
                   Component& target) {
-    const SceneFields::ComponentEntry* entry = SceneFields::Find(component);
-    if (entry == nullptr) return "not registered";
-    SceneValueContext context([this](const std::string& path) { return scene.Find(path); });
-    std::string error = entry->fields.at(field)(target, value, context);
-    for (auto& step : context.Deferred()) {
-      if (error.empty()) error = step();
-    }
-    return error;
+    return test::SetSceneField(component, field, value, target, &scene);
   }
 
   Scene scene;

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/ui/button_animation_behaviour.hpp"
 #include "game/ui/safe_area_transform_with_background.hpp"
+#include "support/scene_field_setter.hpp"
 
 namespace burrow {
 namespace {
@@ -25,12 +26,7 @@ class UiSceneFieldsTest : public ::testing::Test {
   // Sets one field as the level loader does; the loader logs a refusal with the object and field.
   static std::string Set(std::string_view component, const std::string& field, const nlohmann::json& value,
                          Component& target) {
-    const SceneFields::ComponentEntry* entry = SceneFields::Find(component);
-    if (entry == nullptr) return "not registered";
-    auto setter = entry->fields.find(field);
-    if (setter == entry->fields.end()) return "unknown field";
-    SceneValueContext context(nullptr);
-    return setter->second(target, value, context);
+    return test::SetSceneField(component, field, value, target);
   }
 
   Canvas canvas;

@@ -2,23 +2,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/assets/text_assets.hpp"
 #include "engine/log/debug.hpp"
 #include "engine/log/log_capture.hpp"
 #include "game/economy/economy_config_checks.hpp"
+#include "support/config_check_text.hpp"
 #include "support/temp_dir.hpp"
 
 namespace burrow {
 namespace {
 
-std::string Printed(const ConfigCheckResult& result) {
-  std::ostringstream out;
-  PrintConfigCheck(result, out);
-  return out.str();
-}
+using test::Printed;
 
 TEST(EconomyConfigChecksTest, TheShippedTablesPass) {
   ConfigCheckRegistry registry;

@@ -2,20 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "game/heroes/heroes_config_checks.hpp"
+#include "support/config_check_text.hpp"
 #include "support/temp_dir.hpp"
 
 namespace burrow {
 namespace {
 
-std::string Printed(const ConfigCheckResult& result) {
-  std::ostringstream out;
-  PrintConfigCheck(result, out);
-  return out.str();
-}
+using test::Printed;
 
 TEST(HeroesConfigChecksTest, TheShippedTablePasses) {
   ConfigCheckRegistry registry;
