@@ -30,76 +30,72 @@ void ReportAllocations(benchmark::State& state, long long before) {
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 
-void BM_FormatNumber(benchmark::State& state) {
+// Runs `format(i)` once an iteration over the spreads' indices and reports its allocations.
+template <typename Format>
+void Run(benchmark::State& state, Format format) {
   size_t i = 0;
   const long long before = AllocationCount();
-  for (auto _ : state) {
-    std::string text = NumberFormatter::FormatNumber(kAmounts[i++ & 7], NameOfNumber::k_KILO, false, true);
-    benchmark::DoNotOptimize(text.data());
-  }
+  for (auto _ : state) format(i++ & 7);
   ReportAllocations(state, before);
+}
+
+// Fills one reused buffer with `format(text, i)` each iteration, as the binding forms do.
+template <typename Format>
+void RunIntoBuffer(benchmark::State& state, size_t capacity, Format format) {
+  std::string text;
+  text.reserve(capacity);
+  Run(state, [&](size_t i) {
+    format(text, i);
+    benchmark::DoNotOptimize(text.data());
+  });
+}
+
+void BM_FormatNumber(benchmark::State& state) {
+  Run(state, [](size_t i) {
+    std::string text = NumberFormatter::FormatNumber(kAmounts[i], NameOfNumber::k_KILO, false, true);
+    benchmark::DoNotOptimize(text.data());
+  });
 }
 BENCHMARK(BM_FormatNumber);
 
 void BM_FormatNumberTruncated(benchmark::State& state) {
-  size_t i = 0;
-  const long long before = AllocationCount();
-  for (auto _ : state) {
-    std::string text = NumberFormatter::FormatNumber(kAmounts[i++ & 7], NameOfNumber::k_KILO, true, false);
+  Run(state, [](size_t i) {
+    std::string text = NumberFormatter::FormatNumber(kAmounts[i], NameOfNumber::k_KILO, true, false);
     benchmark::DoNotOptimize(text.data());
-  }
-  ReportAllocations(state, before);
+  });
 }
 BENCHMARK(BM_FormatNumberTruncated);
 
 // The grouped integer form ("1,234,567"), into a reused buffer as the counter binding does.
 void BM_FormatNumberGroupedIntoBuffer(benchmark::State& state) {
-  std::string text;
-  text.reserve(64);
-  size_t i = 0;
-  const long long before = AllocationCount();
-  for (auto _ : state) {
-    NumberFormatter::FormatNumber(text, kAmounts[i++ & 7], NameOfNumber::NONE, false, false);
-    benchmark::DoNotOptimize(text.data());
-  }
-  ReportAllocations(state, before);
+  RunIntoBuffer(state, 64, [](std::string& text, size_t i) {
+    NumberFormatter::FormatNumber(text, kAmounts[i], NameOfNumber::NONE, false, false);
+  });
 }
 BENCHMARK(BM_FormatNumberGroupedIntoBuffer);
 
 // The yardstick: one decimal through fmt, no suffix and no trimming.
 void BM_FmtFormatOneDecimal(benchmark::State& state) {
-  size_t i = 0;
-  const long long before = AllocationCount();
-  for (auto _ : state) {
-    std::string text = fmt::format("{:.1f}", kAmounts[i++ & 7] / 1000.0);
+  Run(state, [](size_t i) {
+    std::string text = fmt::format("{:.1f}", kAmounts[i] / 1000.0);
     benchmark::DoNotOptimize(text.data());
-  }
-  ReportAllocations(state, before);
+  });
 }
 BENCHMARK(BM_FmtFormatOneDecimal);
 
 void BM_AbbreviatedTime(benchmark::State& state) {
-  size_t i = 0;
-  const long long before = AllocationCount();
-  for (auto _ : state) {
-    std::string text = TruncatedTimeTmpTextBinding::FormatAbbreviatedTimeSpanFromSeconds(kSeconds[i++ & 7]);
+  Run(state, [](size_t i) {
+    std::string text = TruncatedTimeTmpTextBinding::FormatAbbreviatedTimeSpanFromSeconds(kSeconds[i]);
     benchmark::DoNotOptimize(text.data());
-  }
-  ReportAllocations(state, before);
+  });
 }
 BENCHMARK(BM_AbbreviatedTime);
 
 // Every unit with size tags ("1<size=24>d</size> 0<size=24>h</size> ..."), into a reused buffer.
 void BM_AbbreviatedTimeFullSizedIntoBuffer(benchmark::State& state) {
-  std::string text;
-  text.reserve(128);
-  size_t i = 0;
-  const long long before = AllocationCount();
-  for (auto _ : state) {
-    TruncatedTimeTmpTextBinding::FormatAbbreviatedTimeSpanFromSeconds(text, kSeconds[i++ & 7], false, 24);
-    benchmark::DoNotOptimize(text.data());
-  }
-  ReportAllocations(state, before);
+  RunIntoBuffer(state, 128, [](std::string& text, size_t i) {
+    TruncatedTimeTmpTextBinding::FormatAbbreviatedTimeSpanFromSeconds(text, kSeconds[i], false, 24);
+  });
 }
 BENCHMARK(BM_AbbreviatedTimeFullSizedIntoBuffer);
 

@@ -4,52 +4,28 @@
 // It subscribes at construction already; the signal must outlive the subscription, which ends with
 // Disable, Destroy or the binding's destructor.
 
-#include "game/entities/i_lifecycle_binding.hpp"
+#include "game/bindings/base_subscribed_binding.hpp"
 #include "game/mvvm/callback.hpp"
 #include "game/mvvm/i_signal.hpp"
 
 namespace burrow {
 
-class BaseSignalBinding : public ILifecycleBinding {
+class BaseSignalBinding : public BaseSubscribedBinding<void> {
  public:
-  ~BaseSignalBinding() override { Unsubscribe(); }
-  BaseSignalBinding(const BaseSignalBinding&) = delete;
-  BaseSignalBinding& operator=(const BaseSignalBinding&) = delete;
-
   void Enable() final {
-    if (_destroyed) return;
+    if (Destroyed()) return;
     OnEnableImpl();
-    _signal->Observe(OnSignalled());
-  }
-  void Disable() final {
-    if (_destroyed) return;
-    Unsubscribe();
-    OnDisableImpl();
-  }
-  void Destroy() final {
-    if (_destroyed) return;
-    Unsubscribe();
-    _destroyed = true;
-    OnDestroyImpl();
+    Subscribe();
   }
 
  protected:
-  explicit BaseSignalBinding(ISignal<>& signal) : _signal(&signal) { _signal->Observe(OnSignalled()); }
+  explicit BaseSignalBinding(ISignal<>& signal)
+      : BaseSubscribedBinding(&signal, Callback<void()>::Bind<&BaseSignalBinding::Signalled>(this)) {}
 
   virtual void OnNotify() = 0;
-  virtual void OnEnableImpl() {}
-  virtual void OnDisableImpl() {}
-  virtual void OnDestroyImpl() {}
 
  private:
-  Callback<void()> OnSignalled() { return Callback<void()>::Bind<&BaseSignalBinding::Signalled>(this); }
   void Signalled() { OnNotify(); }
-  void Unsubscribe() {
-    if (!_destroyed) _signal->RemoveObservation(OnSignalled());
-  }
-
-  ISignal<>* _signal;
-  bool _destroyed = false;
 };
 
 }  // namespace burrow

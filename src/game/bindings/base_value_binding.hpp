@@ -10,65 +10,41 @@
 
 #include <utility>
 
-#include "game/entities/i_lifecycle_binding.hpp"
+#include "game/bindings/base_subscribed_binding.hpp"
 #include "game/mvvm/callback.hpp"
 #include "game/mvvm/i_observable_value.hpp"
 
 namespace burrow {
 
 template <typename T>
-class BaseValueBinding : public ILifecycleBinding {
- public:
-  ~BaseValueBinding() override { Unsubscribe(); }
-  BaseValueBinding(const BaseValueBinding&) = delete;
-  BaseValueBinding& operator=(const BaseValueBinding&) = delete;
+class BaseValueBinding : public BaseSubscribedBinding<T> {
+  using Base = BaseSubscribedBinding<T>;
 
+ public:
   void Enable() final {
-    if (_destroyed) return;
-    OnEnableImpl();
+    if (this->Destroyed()) return;
+    this->OnEnableImpl();
     if (_observableValue == nullptr) {
       OnUpdate(_value);
       return;
     }
-    _observableValue->Observe(OnChanged());
+    this->Subscribe();
     OnUpdate(_observableValue->Value());
-  }
-  void Disable() final {
-    if (_destroyed) return;
-    Unsubscribe();
-    OnDisableImpl();
-  }
-  // Later calls (and Enable / Disable) do nothing.
-  void Destroy() final {
-    if (_destroyed) return;
-    Unsubscribe();
-    _destroyed = true;
-    OnDestroyImpl();
   }
 
  protected:
-  explicit BaseValueBinding(IObservableValue<T>& observableValue) : _observableValue(&observableValue) {
-    _observableValue->Observe(OnChanged());
-  }
-  explicit BaseValueBinding(T value) : _value(std::move(value)) {}
+  explicit BaseValueBinding(IObservableValue<T>& observableValue)
+      : Base(&observableValue, IObservable<T>::OnUpdate::template Bind<&BaseValueBinding::Changed>(this)),
+        _observableValue(&observableValue) {}
+  explicit BaseValueBinding(T value) : Base(nullptr, {}), _value(std::move(value)) {}
 
   virtual void OnUpdate(const T& value) = 0;
-  virtual void OnEnableImpl() {}
-  virtual void OnDisableImpl() {}
-  virtual void OnDestroyImpl() {}
 
  private:
-  typename IObservable<T>::OnUpdate OnChanged() {
-    return IObservable<T>::OnUpdate::template Bind<&BaseValueBinding::Changed>(this);
-  }
   void Changed(const T& value) { OnUpdate(value); }
-  void Unsubscribe() {
-    if (_observableValue != nullptr && !_destroyed) _observableValue->RemoveObservation(OnChanged());
-  }
 
   IObservableValue<T>* _observableValue = nullptr;
   T _value{};
-  bool _destroyed = false;
 };
 
 }  // namespace burrow

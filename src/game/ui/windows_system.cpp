@@ -39,19 +39,20 @@ void WindowsSystem::OnDismiss(IWindowView& view) {
 }
 
 void WindowsSystem::HideAllWindows() {
-  std::vector<IWindowView*> open;
-  for (const auto& [name, window] : _windows) {
-    if (window.object) open.push_back(window.view);
-  }
-  for (IWindowView* view : open) view->PlayOnHide();
+  PlayOnOpenWindows(&IWindowView::PlayOnHide);
 }
 
 void WindowsSystem::RevealAllWindows() {
+  PlayOnOpenWindows(&IWindowView::PlayOnReveal);
+}
+
+void WindowsSystem::PlayOnOpenWindows(void (IWindowView::*play)()) {
+  // Gathered first: a window's animation may change the books.
   std::vector<IWindowView*> open;
   for (const auto& [name, window] : _windows) {
     if (window.object) open.push_back(window.view);
   }
-  for (IWindowView* view : open) view->PlayOnReveal();
+  for (IWindowView* view : open) (view->*play)();
 }
 
 IWindowView* WindowsSystem::Find(std::string_view windowName) const {

@@ -74,6 +74,8 @@ class WindowsSystem final : public BaseSystem {
   IWindowView* PrepareAndOpen(std::string_view windowName, const IWindowsController::SetupView& setup,
                               WindowCallbacks::Handler onOpen);
   void OnDismiss(IWindowView& view);
+  // Runs `play` on every open window whose object still exists.
+  void PlayOnOpenWindows(void (IWindowView::*play)());
   // The open window of that name whose object still exists.
   IWindowView* Find(std::string_view windowName) const;
 
