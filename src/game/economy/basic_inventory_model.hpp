@@ -8,6 +8,7 @@
 // and receiving such a type is refused with a logged error (a resource the tables never
 // configured must not slip in unlimited).
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -56,6 +57,9 @@ class BasicInventoryModel final : public ObservableModel<IBasicInventoryModel>, 
 
   void Observe(const std::string& type, const OnAmountChanged& onChange) override;
   void RemoveObservation(const std::string& type, const OnAmountChanged& onChange) override;
+
+  // Everyone subscribed now: observers of the whole model and of single types.
+  size_t ObserverCount() const { return Count() + _inventory.KeyObserverCount(); }
 
   // One record per held type, in the inventory's order.
   std::vector<InventoryEntrySaveData> GetSaveData() const;

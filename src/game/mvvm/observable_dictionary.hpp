@@ -32,6 +32,13 @@ class ObservableDictionary final : public BaseObservable<ObservableDictionary<K,
 
   // Number of entries (not of observers).
   size_t Count() const { return _entries.size(); }
+  // Per-key callbacks subscribed now, over every key (a leak check: views that come and go must
+  // leave it where it was).
+  size_t KeyObserverCount() const {
+    size_t count = 0;
+    for (const auto& [key, observers] : _observers) count += observers.Count();
+    return count;
+  }
   bool ContainsKey(const K& key) const { return _index.contains(key); }
   std::vector<K> Keys() const {
     std::vector<K> keys;
