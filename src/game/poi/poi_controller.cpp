@@ -164,8 +164,9 @@ void POIController::RemoveArrow(POIData* record) {
   if (it == _activeRecords.end()) return;
   std::unique_ptr<POIData> removed = std::move(*it);
   _activeRecords.erase(it);
-  // The view's bindings must let go before the view model they borrow goes.
-  if (POIView* view = removed->View.Get()) view->DestroyViewModel();
+  // The view lets go of the view model it borrows (its bindings, and the pointer its own disable
+  // would reach while the scene tears down) before the view model goes.
+  if (POIView* view = removed->View.Get()) view->Setup(static_cast<POIViewModel*>(nullptr));
   if (Transform* arrow = removed->ViewTransform.Get()) gameObject().scene().Destroy(arrow->gameObject());
   removed->Model->Destroy();
 }
