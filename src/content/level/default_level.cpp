@@ -4,6 +4,7 @@
 #include "content/prefabs/hud_prefabs.hpp"
 #include "content/prefabs/level_prefabs.hpp"
 #include "content/prefabs/player_prefabs.hpp"
+#include "content/prefabs/poi_prefabs.hpp"
 #include "content/prefabs/test_level_prefabs.hpp"
 #include "content/prefabs/window_prefabs.hpp"
 #include "content/prefabs/worm_body_prefabs.hpp"
@@ -30,6 +31,7 @@ void PrepareEngine(Engine& engine) {
   RegisterPlayerPrefabs(assets);
   RegisterWindowPrefabs(assets);
   RegisterHudPrefabs(assets);
+  RegisterPoiPrefabs(assets);
   // The engine test level plays from the command line like any other level.
   RegisterEngineTestPrefabs(assets);
 }

@@ -4,6 +4,7 @@
 #include "content/scene_fields/ui_scene_fields.hpp"
 #include "engine/collision/box_collider.hpp"
 #include "engine/level/scene_fields.hpp"
+#include "game/canvas/main_canvas_controller.hpp"
 #include "game/heroes/player_manager.hpp"
 #include "game/level/level_controller.hpp"
 #include "game/time/time_controller.hpp"
@@ -19,6 +20,7 @@ void RegisterSceneFields() {
       .Field("_playerManager", &LevelController::_playerManager)
       .Field("_timeController", &LevelController::_timeController)
       .Field("_windowsController", &LevelController::_windowsController)
+      .Field("_mainCanvasController", &LevelController::_mainCanvasController)
       .Field("_useUniqueSaveFile", &LevelController::_useUniqueSaveFile)
       .Field("_logSaves", &LevelController::_logSaves)
       .Field("_logAnalytics", &LevelController::_logAnalytics);

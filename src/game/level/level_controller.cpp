@@ -7,6 +7,8 @@
 #include "engine/scene/scene.hpp"
 #include "game/account/account_system.hpp"
 #include "game/camera/navigation_system.hpp"
+#include "game/canvas/canvas_system.hpp"
+#include "game/canvas/main_canvas_controller.hpp"
 #include "game/cheats/cheat_switch.hpp"
 #include "game/cheats/cheat_system.hpp"
 #include "game/config/config_check.hpp"
@@ -126,6 +128,9 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
     Debug::LogDebug("LevelController: field _playerManager names no PlayerManager; the player is inert");
   }
   context->Add(std::make_unique<HeroesSystem>(std::move(*heroes), playerManager));
+  // 26
+  // Levels without a HUD (tool levels, tests) leave it unset; views then are not made.
+  context->Add(std::make_unique<CanvasSystem>(_mainCanvasController.Get()));
   // 32
   context->Add(std::make_unique<PricesSystem>());
 

@@ -13,6 +13,7 @@
 
 namespace burrow {
 
+class MainCanvasController;
 class PlayerManager;
 class TimeController;
 class WindowsController;
@@ -26,6 +27,7 @@ class LevelController final : public BaseLevelController {
   Ref<PlayerManager> _playerManager;
   Ref<TimeController> _timeController;
   Ref<WindowsController> _windowsController;
+  Ref<MainCanvasController> _mainCanvasController;
   bool _useUniqueSaveFile = false;
   bool _logSaves = false;
   bool _logAnalytics = false;

@@ -1,0 +1,41 @@
+#include "game/canvas/camera_aspect_ratio_controller.hpp"
+
+#include <cmath>
+
+#include "engine/camera/screen.hpp"
+#include "engine/log/debug.hpp"
+#include "engine/scene/game_object.hpp"
+
+namespace burrow {
+namespace {
+
+CameraAspectRatioController* gInstance = nullptr;
+
+}  // namespace
+
+CameraAspectRatioController* CameraAspectRatioController::Instance() {
+  return gInstance;
+}
+
+void CameraAspectRatioController::Awake() {
+  gInstance = this;
+  if (!(std::isfinite(_baseAspectRatio) && _baseAspectRatio > 0.0f)) {
+    // A zero base would make every zoom infinite; the framing the art was made for is the safe guess.
+    Debug::LogWarningF("{0}: _baseAspectRatio {1} is not a positive number; using {2}", gameObject().name(),
+                       _baseAspectRatio, kDefaultBaseAspectRatio);
+    _baseAspectRatio = kDefaultBaseAspectRatio;
+  }
+  // Screen refuses sizes below one pixel, so the width is never zero.
+  _aspectRatio = static_cast<float>(Screen::height()) / static_cast<float>(Screen::width());
+  _zoomMultiplier = 1.0f - _aspectRatio / _baseAspectRatio;
+}
+
+void CameraAspectRatioController::OnDestroy() {
+  if (gInstance == this) gInstance = nullptr;
+}
+
+glm::vec3 CameraAspectRatioController::ResModifier(const glm::vec3& vector, float multiplier) const {
+  return vector * (_zoomMultiplier * multiplier);
+}
+
+}  // namespace burrow
