@@ -23,6 +23,8 @@
 #include "app/shell/screenshot_writer.hpp"
 #include "app/shell/ui_dump_file.hpp"
 #include "app/shell/window_session.hpp"
+#include "content/level/default_level.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/assets/text_assets.hpp"
 #include "engine/camera/screen.hpp"
 #include "engine/core/engine.hpp"
@@ -34,6 +36,7 @@
 #include "game/cheats/cheat_switch.hpp"
 #include "game/config/config_check.hpp"
 #include "game/economy/economy_config_checks.hpp"
+#include "game/economy/icon_config_checks.hpp"
 #include "game/heroes/heroes_config_checks.hpp"
 
 namespace burrow {
@@ -68,9 +71,14 @@ int RunCheck(const AppOptions& options, std::ostream& out) {
   }
   // The reader logs what it finds as it would at level start; the printed list says it once.
   Debug::SetConsoleEnabled(false);
+  // The icons are checked against the sprites a level's engine registers, as the HUD will ask it.
+  Engine assetsOnly("Check");
+  PrepareEngine(assetsOnly);
+  const Assets& assets = Assets::Get(assetsOnly);
   ConfigCheckRegistry registry;
   AddEconomyConfigChecks(registry);
   AddHeroesConfigChecks(registry);
+  AddIconConfigChecks(registry, [&assets](std::string_view address) { return assets.HasSprite(address); });
   const ConfigCheckResult result = RunConfigCheck(registry, folder);
   Debug::SetConsoleEnabled(true);
   return PrintConfigCheck(result, out);

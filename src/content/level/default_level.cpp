@@ -4,6 +4,7 @@
 #include "content/prefabs/level_prefabs.hpp"
 #include "content/prefabs/player_prefabs.hpp"
 #include "content/prefabs/test_level_prefabs.hpp"
+#include "content/prefabs/ui_sprites.hpp"
 #include "content/prefabs/window_prefabs.hpp"
 #include "content/prefabs/worm_body_prefabs.hpp"
 #include "engine/assets/assets.hpp"
@@ -28,6 +29,7 @@ void PrepareEngine(Engine& engine) {
   RegisterWormBodyPrefabs(assets);
   RegisterPlayerPrefabs(assets);
   RegisterWindowPrefabs(assets);
+  RegisterUiSprites(assets);
   // The engine test level plays from the command line like any other level.
   RegisterEngineTestPrefabs(assets);
 }
