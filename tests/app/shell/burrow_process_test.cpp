@@ -441,6 +441,23 @@ TEST(BurrowProcessTest, DumpUiWritesTheLastFramesTreeOrExitsTwo) {
   }
 }
 
+// The check knows the game's pictures: a mistyped icon is one line naming the cell.
+TEST(BurrowProcessTest, CheckNamesAnIconTheGameHasNoPictureFor) {
+  test::TempDir dir;
+  const auto edited = dir.Path() / "config";
+  std::filesystem::copy(std::filesystem::path(BURROW_ASSETS_DIR) / "config", edited,
+                        std::filesystem::copy_options::recursive);
+  std::ofstream(edited / "items.csv", std::ios::app)
+      << "\nlens,Generic,FALSE,Lens,A lens.,Icons/Items/Lense,";
+  const RunResult run = RunBurrow(dir, {"check", edited.string()});
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find((edited / "items.csv").string() +
+                            ":8:6: error: iconAddress of \"lens\" names sprite \"Icons/Items/Lense\""),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("7 tables checked, 1 failed"), std::string::npos) << run.output;
+}
+
 // A headless run told to play for hours is stopped by a signal the way a phone closes the app: the
 // application quit runs, the end is reported, and the level's records are on disk and readable.
 // (The default level writes its records when it starts; the write-behind worker may have written
