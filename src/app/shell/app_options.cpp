@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "app/shell/ui_dump_file.hpp"
 #include "engine/input/joystick_script_parser.hpp"
 
 namespace burrow {
@@ -26,6 +27,7 @@ struct RawOptions {
   std::string dataDir;
   std::string level;
   std::string screenshot;
+  std::string dumpUi;
   bool fps = false;
   std::string checkFolder;
   std::string assets;
@@ -66,6 +68,11 @@ std::string CheckScreenshotName(const std::string& value) {
   return fmt::format("'{}' is not a .png file name: screenshots are written as PNG only", value);
 }
 
+// Checked while reading the command line, so a dump that could not be kept never costs a run.
+std::string CheckDumpUi(const std::string& value) {
+  return UiDumpFile::CheckWritable(value).value_or(std::string());
+}
+
 // CLI11 puts the option's name in front: "--stick: step '5:0' is not t:x,y or t:release".
 std::string CheckStick(const std::string& value) {
   return JoystickScriptParser::Parse(value).error;
@@ -104,6 +111,10 @@ AppOptionsParse AppOptionsParser::Parse(const std::vector<std::string>& args, st
   auto* level = app.add_option("--level", raw.level, "Level file, or the name of a level in assets/levels");
   auto* screenshot =
       app.add_option("--screenshot", raw.screenshot, "Write the last frame as a PNG (needs a window)");
+  auto* dumpUi = app.add_option("--dump-ui", raw.dumpUi,
+                                "Write the last frame's UI tree to FILE when the run ends: one line per "
+                                "visible node, its path from the layer, its text=\"...\", fill= and alpha=")
+                     ->type_name("FILE");
   app.add_flag("--fps", raw.fps, "Print frame-time statistics at exit (simulation and rendering)");
   auto* assets = app.add_option("--assets", raw.assets,
                                 "Assets folder to play from (default: the one beside the program, else the "
@@ -133,12 +144,13 @@ AppOptionsParse AppOptionsParser::Parse(const std::vector<std::string>& args, st
   CLI::App* check = app.add_subcommand("check", "Check the configuration tables and list every problem");
   auto* checkFolder = check->add_option(
       "folder", raw.checkFolder, "Assets folder or config folder to check (default: the game's assets)");
-  for (auto* option : {dataDir, level, screenshot, checkFolder, assets, config}) {
+  for (auto* option : {dataDir, level, screenshot, dumpUi, checkFolder, assets, config}) {
     // An empty path would silently mean "here"; ask for a real one.
     option->check(
         [](const std::string& value) { return value.empty() ? std::string("must not be empty") : ""; });
   }
   screenshot->excludes("--headless");
+  dumpUi->check(CheckDumpUi);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 consumes from the back
   try {
@@ -157,6 +169,7 @@ AppOptionsParse AppOptionsParser::Parse(const std::vector<std::string>& args, st
   if (dataDir->count() > 0) options.dataDir = raw.dataDir;
   if (level->count() > 0) options.level = raw.level;
   if (screenshot->count() > 0) options.screenshot = raw.screenshot;
+  if (dumpUi->count() > 0) options.dumpUi = raw.dumpUi;
   options.fps = raw.fps;
   options.check = check->parsed();
   if (checkFolder->count() > 0) options.checkFolder = raw.checkFolder;

@@ -1,8 +1,8 @@
 #pragma once
 // What the player (or a script) asked for on the command line: play in a window or headless, how
-// many frames, which seed, where saves go, which level, a screenshot of the last frame, frame-time
-// statistics, which assets and tables to read, a scripted stick, a faked notch, debug cheats, or the
-// configuration check instead of a game.
+// many frames, which seed, where saves go, which level, a screenshot or the UI tree of the last frame,
+// frame-time statistics, which assets and tables to read, a scripted stick, a faked notch, debug cheats, or
+// the configuration check instead of a game.
 
 #include <cstdint>
 #include <iosfwd>
@@ -28,6 +28,9 @@ struct AppOptions {
   std::optional<std::string> dataDir;
   std::optional<std::string> level;       // a level file path or a level name under assets/levels
   std::optional<std::string> screenshot;  // PNG written from the last frame
+  // `--dump-ui FILE`: the main canvas's UI tree of the last frame as text (see UiTreeText),
+  // written when the run ends, headless or in a window.
+  std::optional<std::string> dumpUi;
   bool fps = false;
   // The assets folder to play from, and a folder that replaces only its config/ tables.
   std::optional<std::string> assets;

@@ -1,5 +1,6 @@
 #include "app/shell/app_runner.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,10 @@
 #include "app/shell/quit_signals.hpp"
 #include "app/shell/scene_view.hpp"
 #include "app/shell/screenshot_writer.hpp"
+#include "app/shell/ui_dump_file.hpp"
 #include "app/shell/window_session.hpp"
+#include "content/level/default_level.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/assets/text_assets.hpp"
 #include "engine/camera/screen.hpp"
 #include "engine/core/engine.hpp"
@@ -32,6 +36,7 @@
 #include "game/cheats/cheat_switch.hpp"
 #include "game/config/config_check.hpp"
 #include "game/economy/economy_config_checks.hpp"
+#include "game/economy/icon_config_checks.hpp"
 #include "game/heroes/heroes_config_checks.hpp"
 
 namespace burrow {
@@ -66,9 +71,14 @@ int RunCheck(const AppOptions& options, std::ostream& out) {
   }
   // The reader logs what it finds as it would at level start; the printed list says it once.
   Debug::SetConsoleEnabled(false);
+  // The icons are checked against the sprites a level's engine registers, as the HUD will ask it.
+  Engine assetsOnly("Check");
+  PrepareEngine(assetsOnly);
+  const Assets& assets = Assets::Get(assetsOnly);
   ConfigCheckRegistry registry;
   AddEconomyConfigChecks(registry);
   AddHeroesConfigChecks(registry);
+  AddIconConfigChecks(registry, [&assets](std::string_view address) { return assets.HasSprite(address); });
   const ConfigCheckResult result = RunConfigCheck(registry, folder);
   Debug::SetConsoleEnabled(true);
   return PrintConfigCheck(result, out);
@@ -174,6 +184,29 @@ void LogSafeArea() {
               Screen::width(), Screen::height());
 }
 
+// The last frame's UI tree, taken before the application quit tears windows and views down.
+std::string CaptureUi(const AppOptions& options, Engine& engine) {
+  return options.dumpUi ? UiDumpFile::Capture(engine.scene()) : std::string();
+}
+
+// Writes the dump the command line asked for. Its path was checked when the options were read, so
+// a failure here is a folder that went away during the run: said like a bad option, after the
+// run has saved as usual.
+int WriteUiDump(const AppOptions& options, const std::string& tree) {
+  if (!options.dumpUi) return 0;
+  if (auto problem = UiDumpFile::Write(*options.dumpUi, tree)) {
+    Debug::LogErrorF("UI dump: {0}", *problem);
+    return AppOptionsParser::kBadArgumentsExitCode;
+  }
+  const auto lines = std::count(tree.begin(), tree.end(), '\n');
+  if (lines == 0) {
+    Debug::LogF("UI dump written to {0}: the scene has no canvas", *options.dumpUi);
+  } else {
+    Debug::LogF("UI dump written to {0} ({1} nodes)", *options.dumpUi, lines);
+  }
+  return 0;
+}
+
 int RunHeadless(const AppOptions& options, const LevelPlan& level, std::ostream& out) {
   Engine engine(LevelLaunch::SceneName(level));
   SceneView::AttachTo(engine);  // renderers judge their visibility as on screen
@@ -203,9 +236,10 @@ int RunHeadless(const AppOptions& options, const LevelPlan& level, std::ostream&
   }
   const double wall = SecondsSince(start);
   LogQuitSignal();
+  const std::string ui = CaptureUi(options, engine);
   engine.Quit();
   ReportEnd(engine, options, stats, wall, out);
-  return 0;
+  return WriteUiDump(options, ui);
 }
 
 int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan& level, std::ostream& out) {
@@ -262,16 +296,18 @@ int RunWindowed(const AppOptions& options, DesktopShell& shell, const LevelPlan&
   // the scene as it stands, which is what the player saw last.
   if (options.screenshot && lastFrame.rgba.empty()) lastFrame = session.DrawAndReadFrame();
   LogQuitSignal();
+  const std::string ui = CaptureUi(options, engine);
   // The application quit, as on a phone: every behaviour and service saves and lets go.
   engine.Quit();
   ReportEnd(engine, options, stats, wall, out);
-  if (!options.screenshot) return 0;
+  const int dumped = WriteUiDump(options, ui);
+  if (!options.screenshot) return dumped;
   if (auto problem = ScreenshotWriter::Write(*options.screenshot, lastFrame)) {
     Debug::LogErrorF("Screenshot: {0}", *problem);
     return AppRunner::kFailureExitCode;
   }
   Debug::LogF("Screenshot written to {0} ({1}x{2})", *options.screenshot, lastFrame.width, lastFrame.height);
-  return 0;
+  return dumped;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // How the desktop build shows a sprite address without the phone build's art: a colour and an
 // icon letter that stay the same for the same address, with recognisable colours for the game's
-// common pictures (hearts red, coins gold, goo green...).
+// common pictures (hearts red, scrap steel grey, goo lime, keys gold, crystals cyan...).
 
 #include <string_view>
 

@@ -6,6 +6,7 @@
 #include "content/prefabs/player_prefabs.hpp"
 #include "content/prefabs/poi_prefabs.hpp"
 #include "content/prefabs/test_level_prefabs.hpp"
+#include "content/prefabs/ui_sprites.hpp"
 #include "content/prefabs/window_prefabs.hpp"
 #include "content/prefabs/worm_body_prefabs.hpp"
 #include "engine/assets/assets.hpp"
@@ -32,6 +33,7 @@ void PrepareEngine(Engine& engine) {
   RegisterWindowPrefabs(assets);
   RegisterHudPrefabs(assets);
   RegisterPoiPrefabs(assets);
+  RegisterUiSprites(assets);
   // The engine test level plays from the command line like any other level.
   RegisterEngineTestPrefabs(assets);
 }

@@ -71,7 +71,9 @@ void Assets::ServeSprites() {
     SpriteRequest& request = _servingSprites[i];
     if (!request.onLoaded) continue;
     const bool found = HasSprite(request.address);
-    if (!found) Debug::LogWarningF("Asset not found at address '{0}'", request.address);
+    if (!found && _missingSpritesReported.insert(request.address).second) {
+      Debug::LogWarningF("Asset not found at address '{0}'", request.address);
+    }
     SpriteLoaded onLoaded = std::move(request.onLoaded);
     request.onLoaded = nullptr;
     onLoaded(request.address, found);

@@ -55,8 +55,10 @@ class Assets final : public EngineService {
 
   using SpriteLoaded = std::function<void(std::string_view address, bool found)>;
   // Loads the sprite at the start of the next frame and then calls onLoaded with whether the address
-  // is a registered sprite; an unknown address also logs a warning naming it. The call never comes
-  // once the load was cancelled (a widget that no longer wants the picture, or is gone).
+  // is a registered sprite; an unknown address also logs a warning naming it, the first time it is
+  // asked for (a list of icons or a window opened again would otherwise repeat it every time). The
+  // call never comes once the load was cancelled (a widget that no longer wants the picture, or is
+  // gone).
   SpriteLoadId LoadSpriteAsync(std::string address, SpriteLoaded onLoaded);
   // Harmless for a load that completed or was cancelled already.
   void CancelSpriteLoad(SpriteLoadId id);
@@ -83,6 +85,7 @@ class Assets final : public EngineService {
   Engine* _engine = nullptr;
   std::map<std::string, PrefabFactory, std::less<>> _prefabs;
   std::set<std::string, std::less<>> _sprites;
+  std::set<std::string, std::less<>> _missingSpritesReported;
   std::vector<Request> _pending;
   std::vector<Request> _serving;
   std::vector<SpriteRequest> _pendingSprites;

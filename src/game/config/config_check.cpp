@@ -66,6 +66,19 @@ ConfigCheckRegistry& ConfigCheckRegistry::Add(std::string address, ConfigCheckFu
   return *this;
 }
 
+ConfigCheckRegistry& ConfigCheckRegistry::Extend(std::string_view address, ConfigCheckFunction check) {
+  for (ConfigCheckEntry& entry : _entries) {
+    if (entry.address != address) continue;
+    entry.check = [first = std::move(entry.check), then = std::move(check)](std::string_view resolved,
+                                                                            CsvReport& report) {
+      if (first) first(resolved, report);
+      then(resolved, report);
+    };
+    return *this;
+  }
+  return Add(std::string(address), std::move(check));
+}
+
 ConfigCheckResult RunConfigCheck(const ConfigCheckRegistry& registry,
                                  const std::optional<std::filesystem::path>& folder,
                                  const ConfigCheckOptions& options) {

@@ -59,6 +59,9 @@ class ConfigCheckRegistry {
 
   // Any other check of a table, such as checks across tables.
   ConfigCheckRegistry& Add(std::string address, ConfigCheckFunction check);
+  // A further check of a table that has an entry already: it runs after that entry's checks, on
+  // the same report, so the table is still counted once. Without an entry it is added as one.
+  ConfigCheckRegistry& Extend(std::string_view address, ConfigCheckFunction check);
 
   const std::vector<ConfigCheckEntry>& Entries() const { return _entries; }
 

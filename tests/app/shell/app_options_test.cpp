@@ -76,7 +76,7 @@ TEST(AppOptionsTest, HelpListsEveryOptionAndExitsZero) {
   EXPECT_FALSE(parsed.result.options);
   EXPECT_EQ(parsed.result.exitCode, 0);
   for (const char* name : {"--headless", "--frames", "--seed", "--data-dir", "--level", "--screenshot",
-                           "--fps", "--cheats", "--cheat", "check"}) {
+                           "--dump-ui", "--fps", "--cheats", "--cheat", "check"}) {
     EXPECT_NE(parsed.out.find(name), std::string::npos) << name;
   }
 }
@@ -91,6 +91,7 @@ TEST(AppOptionsTest, BadArgumentsExplainAndExitTwo) {
       {"--seed", "abc"},
       {"--seed", "18446744073709551616"},
       {"--data-dir", ""},
+      {"--dump-ui", ""},
       {"--screenshot", "a.png", "--headless"},
       {"stray"},
       {"check", "a", "b"},

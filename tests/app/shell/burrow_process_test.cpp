@@ -395,6 +395,69 @@ TEST(BurrowProcessTest, BadInputGetsOneClearMessageAndAFailingStatus) {
   }
 }
 
+// The last frame's UI tree comes out as text, headless as in a window, and a dump that could not be
+// kept is refused before the run like any other bad option.
+TEST(BurrowProcessTest, DumpUiWritesTheLastFramesTreeOrExitsTwo) {
+  const std::string engineTestHud =
+      "RearHUD\n"
+      "RearHUD/Backdrop\n"
+      "FrontHUD\n"
+      "FrontHUD/PingButton\n"
+      "FrontHUD/PingButton/Label text=\"Ping\"\n"
+      "FrontHUD/Clicks text=\"Clicks: 0\"\n"
+      "Windows\n";
+  struct Case {
+    std::string kind;
+    std::string prefix;
+    std::string env;
+  };
+  std::vector<Case> cases = {{"headless", "", ""}};
+  if (HasCommand("xvfb-run")) cases.push_back({"window", test::XvfbRun(), "env -u SDL_VIDEODRIVER"});
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    const auto dump = dir.Path() / "ui.txt";
+    std::vector<std::string> args = {"--frames",    "10",         "--level",
+                                     "engine_test", "--data-dir", (dir.Path() / "d").string(),
+                                     "--dump-ui",   dump.string()};
+    if (c.kind == "headless") args.push_back("--headless");
+    const RunResult run = RunBurrow(dir, args, c.prefix, c.env);
+    ASSERT_EQ(run.exitCode, 0) << c.kind << "\n" << run.output;
+    EXPECT_EQ(ReadText(dump), engineTestHud) << c.kind;
+    if (c.kind == "window") {
+      EXPECT_NE(run.output.find("Window 1280x720"), std::string::npos) << run.output;
+    }
+    EXPECT_NE(run.output.find("UI dump written to " + dump.string() + " (7 nodes)"), std::string::npos)
+        << run.output;
+  }
+
+  test::TempDir dir;
+  for (const std::string& bad : {(dir.Path() / "none" / "ui.txt").string(), dir.Path().string()}) {
+    const RunResult run = RunBurrow(
+        dir, {"--headless", "--frames", "2", "--data-dir", (dir.Path() / "d").string(), "--dump-ui", bad});
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("--dump-ui: cannot write the UI dump to '" + bad + "'"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("Ran "), std::string::npos) << "refused before the run\n" << run.output;
+  }
+}
+
+// The check knows the game's pictures: a mistyped icon is one line naming the cell.
+TEST(BurrowProcessTest, CheckNamesAnIconTheGameHasNoPictureFor) {
+  test::TempDir dir;
+  const auto edited = dir.Path() / "config";
+  std::filesystem::copy(std::filesystem::path(BURROW_ASSETS_DIR) / "config", edited,
+                        std::filesystem::copy_options::recursive);
+  std::ofstream(edited / "items.csv", std::ios::app)
+      << "\nlens,Generic,FALSE,Lens,A lens.,Icons/Items/Lense,";
+  const RunResult run = RunBurrow(dir, {"check", edited.string()});
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find((edited / "items.csv").string() +
+                            ":8:6: error: iconAddress of \"lens\" names sprite \"Icons/Items/Lense\""),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("7 tables checked, 1 failed"), std::string::npos) << run.output;
+}
+
 // A headless run told to play for hours is stopped by a signal the way a phone closes the app: the
 // application quit runs, the end is reported, and the level's records are on disk and readable.
 // (The default level writes its records when it starts; the write-behind worker may have written

@@ -92,6 +92,19 @@ TEST_F(SpriteLoadTest, AnswersAtTheStartOfTheNextFrameAndWarnsOnceNamingAnUnknow
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Icons/Missing"));
 }
 
+// Every widget that asks for a missing picture gets the answer, but the log names it only once.
+TEST_F(SpriteLoadTest, AnUnknownAddressIsWarnedAboutOnceHoweverOftenItIsAskedFor) {
+  for (int i = 0; i < 3; ++i) assets.LoadSpriteAsync("Icons/Missing", Record());
+  engine.Tick(1.0f / 60.0f);
+  assets.LoadSpriteAsync("Icons/Missing", Record());
+  assets.LoadSpriteAsync("Icons/Gone", Record());
+  engine.Tick(1.0f / 60.0f);
+  ASSERT_EQ(answers.size(), 5u);
+  for (const Answer& answer : answers) EXPECT_FALSE(answer.found) << answer.address;
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Icons/Gone"));
+}
+
 TEST_F(SpriteLoadTest, ACancelledLoadNeverAnswersEvenWhenCancelledByAnEarlierAnswerOfTheSameFrame) {
   assets.RegisterSprite("Icons/Coin");
   SpriteLoadId second = 0;

@@ -251,6 +251,17 @@ TEST_F(AddressImageBindingTest, AnUnregisteredPictureShowsTheDefaultWithOneWarni
   EXPECT_EQ(icon.Sprite(), "Icons/Default");
   EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Icons/Nowhere"));
+
+  // The window shown again, and a second icon of the same list, ask again: still the one warning.
+  binding.Disable();
+  binding.Enable();
+  Image& other = Widget("Other").AddComponent<Image>();
+  AddressImageBinding second(address, "Icons/Default", other, assets);
+  second.Enable();
+  Tick();
+  EXPECT_EQ(icon.Sprite(), "Icons/Default");
+  EXPECT_EQ(other.Sprite(), "Icons/Default");
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
 }
 
 TEST_F(AddressImageBindingTest, AStaleLoadNeverOverwritesANewerPicture) {
