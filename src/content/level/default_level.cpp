@@ -1,6 +1,7 @@
 #include "content/level/default_level.hpp"
 
 #include "content/engine_test/engine_test_prefabs.hpp"
+#include "content/prefabs/effect_prefabs.hpp"
 #include "content/prefabs/level_prefabs.hpp"
 #include "content/prefabs/player_prefabs.hpp"
 #include "content/prefabs/test_level_prefabs.hpp"
@@ -28,6 +29,7 @@ void PrepareEngine(Engine& engine) {
   RegisterWormBodyPrefabs(assets);
   RegisterPlayerPrefabs(assets);
   RegisterWindowPrefabs(assets);
+  RegisterEffectPrefabs(assets);
   // The engine test level plays from the command line like any other level.
   RegisterEngineTestPrefabs(assets);
 }
