@@ -12,6 +12,7 @@
 
 #include "app/shell/rich_text.hpp"
 #include "app/shell/sprite_style.hpp"
+#include "content/prefabs/effect_prefabs.hpp"
 #include "engine/camera/screen.hpp"
 #include "engine/input/dynamic_joystick.hpp"
 #include "engine/ui/button.hpp"
@@ -24,6 +25,9 @@ namespace {
 
 constexpr float kPressedShade = 0.72f;
 constexpr float kDisabledShade = 0.55f;
+// How far the vignette reaches in from each edge at density multiplier 1, as a share of the
+// rectangle's shorter side.
+constexpr float kVignetteReach = 0.3f;
 
 ImU32 ToImColor(glm::vec4 color) {
   color = glm::clamp(color, glm::vec4(0.0f), glm::vec4(1.0f));
@@ -73,8 +77,35 @@ void DrawRadial(ImDrawList& list, const Mapper& map, const UiRect& rect, const R
   list.PopClipRect();
 }
 
+// The screen tint of a blow or a heal: the colour along every edge, fading to clear towards the
+// middle. The phone build's picture gets thinner as its pixel density rises; so does this border.
+void DrawEdgeGradient(ImDrawList& list, const Mapper& map, const UiRect& rect, float multiplier,
+                      glm::vec4 color) {
+  const ImVec2 topLeft = map.TopLeft(rect);
+  const ImVec2 bottomRight = map.BottomRight(rect);
+  const float width = bottomRight.x - topLeft.x;
+  const float height = bottomRight.y - topLeft.y;
+  const float reach =
+      std::min(std::min(width, height) * kVignetteReach / multiplier, std::min(width, height) * 0.5f);
+  if (reach < 0.5f) return;
+  const ImU32 edge = ToImColor(color);
+  const ImU32 clear = ToImColor(glm::vec4(glm::vec3(color), 0.0f));
+  list.AddRectFilledMultiColor(topLeft, ImVec2(bottomRight.x, topLeft.y + reach), edge, edge, clear, clear);
+  list.AddRectFilledMultiColor(ImVec2(topLeft.x, bottomRight.y - reach), bottomRight, clear, clear, edge,
+                               edge);
+  list.AddRectFilledMultiColor(topLeft, ImVec2(topLeft.x + reach, bottomRight.y), edge, clear, clear, edge);
+  list.AddRectFilledMultiColor(ImVec2(bottomRight.x - reach, topLeft.y), bottomRight, clear, edge, edge,
+                               clear);
+}
+
 void DrawImage(ImDrawList& list, ImFont* font, const Mapper& map, const Image& image, const UiRect& rect,
                float alpha, float shade) {
+  if (image.Sprite() == kVignetteSprite) {
+    glm::vec4 color = image.Color();
+    color = glm::vec4(glm::vec3(color) * shade, color.a * alpha);
+    if (color.a > 0.0f) DrawEdgeGradient(list, map, rect, image.PixelsPerUnitMultiplier(), color);
+    return;
+  }
   const SpriteStyle style = SpriteStyles::For(image.Sprite());
   glm::vec4 color = image.Color() * style.color;
   color = glm::vec4(glm::vec3(color) * shade, color.a * alpha);

@@ -1,6 +1,7 @@
 #include "content/level/default_level.hpp"
 
 #include "content/engine_test/engine_test_prefabs.hpp"
+#include "content/prefabs/effect_prefabs.hpp"
 #include "content/prefabs/hud_prefabs.hpp"
 #include "content/prefabs/level_prefabs.hpp"
 #include "content/prefabs/player_prefabs.hpp"
@@ -33,6 +34,7 @@ void PrepareEngine(Engine& engine) {
   RegisterWindowPrefabs(assets);
   RegisterHudPrefabs(assets);
   RegisterPoiPrefabs(assets);
+  RegisterEffectPrefabs(assets);
   RegisterUiSprites(assets);
   // The engine test level plays from the command line like any other level.
   RegisterEngineTestPrefabs(assets);

@@ -1,8 +1,22 @@
 #include "engine/ui/image.hpp"
 
+#include <cmath>
+
 #include <glm/gtc/constants.hpp>
 
+#include "engine/log/debug.hpp"
+
 namespace burrow {
+
+bool Image::SetPixelsPerUnitMultiplier(float multiplier) {
+  if (!(multiplier > 0.0f) || !std::isfinite(multiplier)) {
+    Debug::LogWarningF("UI: image '{0}' refuses pixel density multiplier {1}; it keeps {2}", _sprite,
+                       multiplier, _pixelsPerUnitMultiplier);
+    return false;
+  }
+  _pixelsPerUnitMultiplier = multiplier;
+  return true;
+}
 
 UiRect Image::FilledRect(const UiRect& rect) const {
   if (_type != ImageType::Filled) return rect;

@@ -50,6 +50,12 @@ class Image final : public UiComponent {
   float FillAmount() const { return _fillAmount; }
   void SetFillAmount(float amount) { _fillAmount = ClampUnit(amount); }
 
+  // How many of the picture's pixels one canvas unit holds, relative to its own density (1). Edge
+  // pictures such as the screen vignette get a thinner border from a higher multiplier. Positive and
+  // finite; anything else is refused with a warning and the current value kept.
+  float PixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }
+  bool SetPixelsPerUnitMultiplier(float multiplier);
+
   // Images catch taps by default (a window background blocks the HUD behind it).
   bool RaycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool raycastTarget) { _raycastTarget = raycastTarget; }
@@ -68,6 +74,7 @@ class Image final : public UiComponent {
   FillOrigin _fillOrigin = 0;
   bool _fillClockwise = true;
   float _fillAmount = 1.0f;
+  float _pixelsPerUnitMultiplier = 1.0f;
   bool _raycastTarget = true;
 };
 

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/log/log_capture.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text_label.hpp"
 #include "support/case_name.hpp"
@@ -25,6 +26,22 @@ TEST(ImageTest, FillAmountIsClampedToAFraction) {
   }
   image.SetAlpha(2.0f);
   EXPECT_EQ(image.Color().a, 1.0f);
+}
+
+TEST(ImageTest, PixelDensityMultiplierTakesOnlyPositiveFiniteValues) {
+  LogCapture log;
+  Image image("UI/Vignette");
+  EXPECT_EQ(image.PixelsPerUnitMultiplier(), 1.0f);
+  EXPECT_TRUE(image.SetPixelsPerUnitMultiplier(2.5f));
+  EXPECT_EQ(image.PixelsPerUnitMultiplier(), 2.5f);
+  EXPECT_TRUE(image.SetPixelsPerUnitMultiplier(0.01f)) << "a thick border is still a border";
+  for (const float bad :
+       {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    log.Clear();
+    EXPECT_FALSE(image.SetPixelsPerUnitMultiplier(bad)) << bad;
+    EXPECT_EQ(image.PixelsPerUnitMultiplier(), 0.01f) << "the last good value stays after " << bad;
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "UI/Vignette")) << "the warning names the image";
+  }
 }
 
 struct FillCase {

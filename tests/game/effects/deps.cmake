@@ -1,0 +1,1 @@
+set(EXTRA_DEPS burrow_engine_ui_runtime)
