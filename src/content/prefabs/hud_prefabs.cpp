@@ -1,5 +1,7 @@
 #include "content/prefabs/hud_prefabs.hpp"
 
+#include "game/canvas/billboard_controller.hpp"
+
 #include <string>
 
 #include "engine/log/debug.hpp"
@@ -240,6 +242,10 @@ void RegisterHudPrefabs(Assets& assets) {
       return object;
     }
     BuildCargoView(object, *rear);
+    // It floats over the hero's head (canvas units above his feet).
+    auto& billboard = object.AddComponent<BillboardController>();
+    billboard._wrapper = object.GetComponent<UiElement>()->NodeRef();
+    billboard.SetOffset(0.0f, 260.0f);
     return object;
   });
 }

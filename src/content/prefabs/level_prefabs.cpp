@@ -6,6 +6,7 @@
 #include "engine/level/scene_fields.hpp"
 #include "game/canvas/main_canvas_controller.hpp"
 #include "game/heroes/player_manager.hpp"
+#include "game/hud/level_view.hpp"
 #include "game/level/level_controller.hpp"
 #include "game/time/time_controller.hpp"
 #include "game/ui/windows_controller.hpp"
@@ -21,6 +22,7 @@ void RegisterSceneFields() {
       .Field("_timeController", &LevelController::_timeController)
       .Field("_windowsController", &LevelController::_windowsController)
       .Field("_mainCanvasController", &LevelController::_mainCanvasController)
+      .Field("_levelView", &LevelController::_levelView)
       .Field("_useUniqueSaveFile", &LevelController::_useUniqueSaveFile)
       .Field("_logSaves", &LevelController::_logSaves)
       .Field("_logAnalytics", &LevelController::_logAnalytics);

@@ -179,6 +179,14 @@ GameObject& CheatWindow(Scene& scene) {
 
 }  // namespace
 
+void ListGameWindows(WindowsController& controller) {
+  controller.settings.SetWindows({
+      WindowEntry(std::string(ConfirmationWindowView::VIEW_NAME), std::string(kConfirmWindowAddress)),
+      WindowEntry(std::string(OptionsListWindowView::VIEW_NAME), std::string(kOptionsListAddress)),
+      WindowEntry(std::string(CheatWindowView::VIEW_NAME), std::string(kCheatWindowAddress)),
+  });
+}
+
 void RegisterWindowPrefabs(Assets& assets) {
   assets.RegisterPrefab(std::string(kConfirmWindowAddress), ConfirmWindow);
   assets.RegisterPrefab(std::string(kOptionsListAddress), OptionsList);
@@ -187,12 +195,7 @@ void RegisterWindowPrefabs(Assets& assets) {
     GameObject& go = scene.CreateGameObject("WindowsController");
     go.AddComponent<SceneCanvas>();
     go.AddComponent<UiContainer>();
-    auto& controller = go.AddComponent<WindowsController>();
-    controller.settings.SetWindows({
-        WindowEntry(std::string(ConfirmationWindowView::VIEW_NAME), std::string(kConfirmWindowAddress)),
-        WindowEntry(std::string(OptionsListWindowView::VIEW_NAME), std::string(kOptionsListAddress)),
-        WindowEntry(std::string(CheatWindowView::VIEW_NAME), std::string(kCheatWindowAddress)),
-    });
+    ListGameWindows(go.AddComponent<WindowsController>());
     return go;
   });
 }

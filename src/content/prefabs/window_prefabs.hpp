@@ -8,10 +8,15 @@
 
 namespace burrow {
 
+class WindowsController;
+
 inline constexpr std::string_view kWindowsControllerAddress = "UI/WindowsController";
 inline constexpr std::string_view kConfirmWindowAddress = "UI/ConfirmWindow";
 inline constexpr std::string_view kOptionsListAddress = "UI/OptionsList";
 inline constexpr std::string_view kCheatWindowAddress = "UI/CheatWindow";
+
+// Lists the three windows above in the controller's settings, under their names.
+void ListGameWindows(WindowsController& controller);
 
 // Registers the windows above and "UI/WindowsController" (its own canvas; its settings list the three
 // windows under their names).

@@ -55,15 +55,21 @@ std::string UiTreeText::Escape(std::string_view text) {
 
 std::string UiTreeText::Line(const UiNode& node, const UiVisual& visual) {
   std::string line = PathOf(node);
+  // What the player sees of the node: its groups' fade times its own widget's colour (the label's
+  // when it has one, else the image's), so a label faded on its own reads as faded too.
+  float alpha = visual.alpha;
   // The same widgets the app draws: the node's first label and image, when enabled.
-  if (const auto* label = node.GetComponent<TextLabel>(); label != nullptr && label->IsActiveAndEnabled()) {
+  const auto* label = node.GetComponent<TextLabel>();
+  if (label != nullptr && label->IsActiveAndEnabled()) {
     line += fmt::format(" text=\"{}\"", Escape(label->Text()));
+    alpha *= label->Color().a;
   }
-  if (const auto* image = node.GetComponent<Image>();
-      image != nullptr && image->IsActiveAndEnabled() && image->Type() == ImageType::Filled) {
-    line += fmt::format(" fill={:.3f}", image->FillAmount());
+  const auto* image = node.GetComponent<Image>();
+  if (image != nullptr && image->IsActiveAndEnabled()) {
+    if (image->Type() == ImageType::Filled) line += fmt::format(" fill={:.3f}", image->FillAmount());
+    if (label == nullptr || !label->IsActiveAndEnabled()) alpha *= image->Color().a;
   }
-  if (visual.alpha < 1.0f) line += fmt::format(" alpha={:.3f}", visual.alpha);
+  if (alpha < 1.0f) line += fmt::format(" alpha={:.3f}", alpha);
   return line;
 }
 

@@ -4,7 +4,8 @@
 // node's path from the canvas root (layer first, names joined by '/'), then, where they apply,
 //   text="..."   the label's text, with '"', '\' and line breaks escaped (\" \\ \n \r);
 //   fill=0.250   a filled image's fill amount;
-//   alpha=0.500  the node's canvas-group alpha, only when below 1.
+//   alpha=0.500  how opaque the node shows: its canvas groups' alpha times its label's (else its
+//                image's) colour alpha, only when below 1.
 // Nodes inactive in the hierarchy are left out; the rest come in draw order (back to front).
 
 #include <string>

@@ -56,7 +56,7 @@ void BillboardController::LateUpdate() {
   UiNode* wrapper = _wrapper.Get();
   const Transform* target = _target.Get();
   const CameraAspectRatioController* shape = CameraAspectRatioController::Instance();
-  const SceneCamera* sceneCamera = shape != nullptr ? shape->GameSpaceCamera.Get() : nullptr;
+  const SceneCamera* sceneCamera = shape != nullptr ? shape->ProjectingCamera() : nullptr;
   if (wrapper == nullptr || target == nullptr || sceneCamera == nullptr || wrapper->Parent() == nullptr)
     return;
   const Camera& camera = sceneCamera->camera();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/camera/scene_camera.hpp"
 #include "engine/camera/screen.hpp"
 #include "engine/log/debug.hpp"
 #include "engine/scene/game_object.hpp"
@@ -36,6 +37,11 @@ void CameraAspectRatioController::OnDestroy() {
 
 glm::vec3 CameraAspectRatioController::ResModifier(const glm::vec3& vector, float multiplier) const {
   return vector * (_zoomMultiplier * multiplier);
+}
+
+const SceneCamera* CameraAspectRatioController::ProjectingCamera() const {
+  if (const SceneCamera* camera = GameSpaceCamera.Get()) return camera;
+  return SceneCamera::Main(gameObject().scene());
 }
 
 }  // namespace burrow

@@ -17,12 +17,16 @@ class CameraAspectRatioController final : public Behaviour {
   // Height over width of the screen the level was framed for (a 16:9 phone held upright).
   static constexpr float kDefaultBaseAspectRatio = 1.777f;
 
-  // Scene values.
+  // Scene values. Unset, the camera is the scene's main camera.
   Ref<SceneCamera> GameSpaceCamera;
   float _baseAspectRatio = kDefaultBaseAspectRatio;
 
   // The live controller of the scene; null when there is none.
   static CameraAspectRatioController* Instance();
+
+  // The camera HUD pieces project the world with: GameSpaceCamera, else the scene's main camera
+  // (the level's rig, wherever the level file puts it); null when the scene has none.
+  const SceneCamera* ProjectingCamera() const;
 
   // Screen height over width, measured when the controller woke.
   float AspectRatio() const { return _aspectRatio; }

@@ -20,8 +20,11 @@
 #include "game/economy/progress_system.hpp"
 #include "game/economy/resources_system.hpp"
 #include "game/economy/upgrades_system.hpp"
+#include "game/effects/player_feedback_controller.hpp"
 #include "game/heroes/heroes_system.hpp"
 #include "game/heroes/player_manager.hpp"
+#include "game/hud/level_view.hpp"
+#include "game/hud/level_view_model.hpp"
 #include "game/saves/file_storage.hpp"
 #include "game/saves/save_system.hpp"
 #include "game/saves/write_behind_storage.hpp"
@@ -140,7 +143,14 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   return context;
 }
 
-void LevelController::InternalPostContextLoad(Stopwatch& stopWatch, Context&) {
+void LevelController::InternalPostContextLoad(Stopwatch& stopWatch, Context& context) {
+  if (LevelView* levelView = _levelView.Get()) {
+    levelView->Setup(std::make_unique<LevelViewModel>(context));
+    // The HUD that shows the level also shows what happens to the hero.
+    PlayerManager* playerManager = _playerManager.Get();
+    auto* feedback = levelView->GetComponent<PlayerFeedbackController>();
+    if (playerManager != nullptr && feedback != nullptr) feedback->ServePlayer(*playerManager);
+  }
   Debug::LogF("<color=green>LevelController: total init in {0} ms</color>", stopWatch.ElapsedMilliseconds());
   if (Engine* engine = Engine::Current()) engine->setTargetFrameRate(60);
 }

@@ -14,6 +14,7 @@
 namespace burrow {
 
 class MainCanvasController;
+class LevelView;
 class PlayerManager;
 class TimeController;
 class WindowsController;
@@ -28,6 +29,7 @@ class LevelController final : public BaseLevelController {
   Ref<TimeController> _timeController;
   Ref<WindowsController> _windowsController;
   Ref<MainCanvasController> _mainCanvasController;
+  Ref<LevelView> _levelView;
   bool _useUniqueSaveFile = false;
   bool _logSaves = false;
   bool _logAnalytics = false;

@@ -400,7 +400,7 @@ TEST(BurrowProcessTest, BadInputGetsOneClearMessageAndAFailingStatus) {
 TEST(BurrowProcessTest, DumpUiWritesTheLastFramesTreeOrExitsTwo) {
   const std::string engineTestHud =
       "RearHUD\n"
-      "RearHUD/Backdrop\n"
+      "RearHUD/Backdrop alpha=0.150\n"  // a faint panel behind the test HUD
       "FrontHUD\n"
       "FrontHUD/PingButton\n"
       "FrontHUD/PingButton/Label text=\"Ping\"\n"
