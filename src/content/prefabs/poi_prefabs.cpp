@@ -56,7 +56,7 @@ GameObject& MakeArrow(Scene& scene) {
   GameObject& shape = scene.CreateGameObject("Arrow", &go.transform());
   auto& renderer = shape.AddComponent<MeshRenderer>(Primitive::Box, glm::vec3(0.7f, 0.35f, 0.02f));
   view.arrowRenderer = Ref<MeshRenderer>(&renderer);
-  GameObject& label = scene.CreateGameObject("Label", &go.transform());
+  GameObject& label = scene.CreateGameObject("ArrowLabel", &go.transform());
   POIView* viewPtr = &view;
   GameObject* labelObject = &label;
   label.AddComponent<WindowUiRoot>([viewPtr, labelObject](UiNode& root) {
