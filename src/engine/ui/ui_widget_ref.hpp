@@ -22,4 +22,12 @@ class UiWidgetRef {
   T* _widget = nullptr;
 };
 
+// The widget of type T on the node `node` names, or null when the node is gone or has none: how
+// views reach the widgets a prefab wired into their scene values.
+template <class T>
+T* WidgetOn(UiRef node) {
+  UiNode* live = node.Get();
+  return live != nullptr ? live->GetComponent<T>() : nullptr;
+}
+
 }  // namespace burrow

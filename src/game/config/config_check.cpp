@@ -8,7 +8,9 @@
 
 #include "engine/assets/text_assets.hpp"
 #include "engine/log/debug.hpp"
+#include "game/config/csv_cells.hpp"
 #include "game/config/csv_problem_text.hpp"
+#include "game/config/csv_serializer.hpp"
 
 namespace burrow {
 namespace {
@@ -120,6 +122,19 @@ size_t LogConfigCheckErrors(const ConfigCheckRegistry& registry) {
     ++logged;
   }
   return logged;
+}
+
+int HeaderColumnOf(std::string_view address, std::string_view column) {
+  const std::optional<std::string> text = TextAssets::Load(address);
+  if (!text) return 0;
+  std::string_view header = csv_detail::WithoutByteOrderMark(*text);
+  header = header.substr(0, header.find('\n'));
+  std::vector<std::string_view> cells;
+  CsvCells::SplitHeader(header, cells);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (CsvCells::Trim(cells[i]) == column) return static_cast<int>(i) + 1;
+  }
+  return 0;
 }
 
 }  // namespace burrow

@@ -103,6 +103,10 @@ ConfigCheckResult RunConfigCheck(const ConfigCheckRegistry& registry,
 // status: 0 when every table loaded, 1 otherwise.
 int PrintConfigCheck(const ConfigCheckResult& result, std::ostream& out);
 
+// The 1-based position of `column` in the header of the table at `address`, so a check can point at
+// the cell it blames; 0 when the table cannot be read or has no such column.
+int HeaderColumnOf(std::string_view address, std::string_view column);
+
 // For the level start, once its tables are loaded: runs the checks on the game's assets root
 // without the reader's logging and notes, and logs every error as an error, worded as
 // PrintConfigCheck prints it but placed by the table's address ("config/stats.csv:3:2: error:

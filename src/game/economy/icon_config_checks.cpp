@@ -19,24 +19,10 @@ namespace {
 
 constexpr std::string_view kIconColumn = "iconAddress";
 
-// 1-based position of the column in the table's header; 0 when the header lacks it.
-int ColumnOf(std::string_view address, std::string_view column) {
-  const std::optional<std::string> text = TextAssets::Load(address);
-  if (!text) return 0;
-  std::string_view body = csv_detail::WithoutByteOrderMark(*text);
-  body = body.substr(0, body.find('\n'));
-  std::vector<std::string_view> cells;
-  CsvCells::SplitHeader(body, cells);
-  for (size_t i = 0; i < cells.size(); ++i) {
-    if (CsvCells::Trim(cells[i]) == column) return static_cast<int>(i) + 1;
-  }
-  return 0;
-}
-
 template <CsvRow T>
 ConfigCheckFunction IconCheck(SpriteLookup isSprite) {
   return [isSprite = std::move(isSprite)](std::string_view address, CsvReport& report) {
-    const int column = ColumnOf(address, kIconColumn);
+    const int column = HeaderColumnOf(address, kIconColumn);
     if (column == 0) return;
     // Read again on a quiet report of its own: the table's own check has reported what the reader
     // finds, and a table it could not read has no icons to check.

@@ -42,27 +42,13 @@ constexpr ReadStat WORM_STATS[] = {
     {"SpecialDamageStat", &HeroConfigEntry::SpecialDamageStat, "the underground attack's damage"},
 };
 
-// 1-based position of every header cell, to point at a column; 0 for a column the file lacks.
-int ColumnOf(std::string_view address, std::string_view column) {
-  const std::optional<std::string> text = TextAssets::Load(address);
-  if (!text) return 0;
-  std::string_view body = csv_detail::WithoutByteOrderMark(*text);
-  body = body.substr(0, body.find('\n'));
-  std::vector<std::string_view> cells;
-  CsvCells::SplitHeader(body, cells);
-  for (size_t i = 0; i < cells.size(); ++i) {
-    if (CsvCells::Trim(cells[i]) == column) return static_cast<int>(i) + 1;
-  }
-  return 0;
-}
-
 template <size_t N>
 void WarnEmptyStats(CsvReport& report, std::string_view address, const HeroConfigEntry& row, int line,
                     const ReadStat (&stats)[N]) {
   for (const ReadStat& stat : stats) {
     if (!CsvCells::Trim((row.*stat.statName)()).empty()) continue;
     report.problems.push_back(CsvProblem{
-        CsvSeverity::Warning, std::string(address), line, ColumnOf(address, stat.column),
+        CsvSeverity::Warning, std::string(address), line, HeaderColumnOf(address, stat.column),
         fmt::format("row \"{0}\": column {1} is empty, so {2} is 0", row.Id(), stat.column, stat.what)});
   }
 }

@@ -11,20 +11,11 @@
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/text_label.hpp"
 #include "engine/ui/ui_node.hpp"
+#include "engine/ui/ui_widget_ref.hpp"
 #include "game/bindings/action_binding.hpp"
 #include "game/bindings/filled_image_binding.hpp"
 
 namespace burrow {
-namespace {
-
-template <typename Widget>
-Widget* WidgetOf(UiRef node) {
-  UiNode* live = node.Get();
-  return live != nullptr ? live->GetComponent<Widget>() : nullptr;
-}
-
-}  // namespace
-
 void CargoView::OnSetup(CargoResourcesViewModel& viewModel) {
   // The layout would place the bar's pieces before the first frame has sized them: it waits for
   // the end of that frame.
@@ -34,12 +25,12 @@ void CargoView::OnSetup(CargoResourcesViewModel& viewModel) {
     scheduler.Cancel(_layoutWait);
     const UiRef layoutNode = layout;
     _layoutWait = scheduler.EndOfFrame([layoutNode] {
-      if (auto* group = WidgetOf<LayoutGroup>(layoutNode)) group->SetEnabled(true);
+      if (auto* group = WidgetOn<LayoutGroup>(layoutNode)) group->SetEnabled(true);
     });
   } else {
     SetLayoutEnabled(true);
   }
-  if (auto* image = WidgetOf<Image>(bar))
+  if (auto* image = WidgetOn<Image>(bar))
     Bind(std::make_unique<FilledImageBinding>(viewModel.ProgressBarViewModel().Progress(), *image));
   Bind(std::make_unique<ActionBinding<glm::ivec2>>(
       viewModel.CargoCapacity(), [this](const glm::ivec2& value) { OnCapacityChanged(value); }));
@@ -57,16 +48,16 @@ void CargoView::OnDestroyImpl() {
 
 void CargoView::OnCapacityChanged(const glm::ivec2& sizeAndCapacity) {
   const bool full = sizeAndCapacity.x >= sizeAndCapacity.y;
-  if (auto* label = WidgetOf<TextLabel>(amount)) {
+  if (auto* label = WidgetOn<TextLabel>(amount)) {
     const std::string text =
         full ? std::string(FULL_TEXT) : fmt::format("{0}/{1}", sizeAndCapacity.x, sizeAndCapacity.y);
     if (label->Text() != text) label->SetText(text);
   }
-  if (auto* image = WidgetOf<Image>(bar)) image->SetSprite(full ? fullBarSprite : barSprite);
+  if (auto* image = WidgetOn<Image>(bar)) image->SetSprite(full ? fullBarSprite : barSprite);
 }
 
 void CargoView::OnSemiTransparencyChanged(bool semiTransparent) {
-  auto* canvasGroup = WidgetOf<CanvasGroup>(group);
+  auto* canvasGroup = WidgetOn<CanvasGroup>(group);
   if (canvasGroup == nullptr) return;
   _fade.Kill();
   const float target = semiTransparent ? semiTransparentOpacity : 1.0f;
@@ -75,7 +66,7 @@ void CargoView::OnSemiTransparencyChanged(bool semiTransparent) {
 }
 
 void CargoView::SetLayoutEnabled(bool enabled) {
-  if (auto* group = WidgetOf<LayoutGroup>(layout)) group->SetEnabled(enabled);
+  if (auto* group = WidgetOn<LayoutGroup>(layout)) group->SetEnabled(enabled);
 }
 
 }  // namespace burrow

@@ -9,6 +9,7 @@
 #include "engine/tween/ui_tweens.hpp"
 #include "engine/ui/text_label.hpp"
 #include "engine/ui/ui_node.hpp"
+#include "engine/ui/ui_widget_ref.hpp"
 #include "game/bindings/action_binding.hpp"
 #include "game/bindings/list_binding.hpp"
 
@@ -28,17 +29,12 @@ long long WholePoints(float value) {
   return std::isfinite(value) ? std::llrint(static_cast<double>(value)) : 0;
 }
 
-TextLabel* LabelOf(UiRef node) {
-  UiNode* live = node.Get();
-  return live != nullptr ? live->GetComponent<TextLabel>() : nullptr;
-}
-
 }  // namespace
 
 void HealthView::OnSetup(HealthViewModel& viewModel) {
   _shown = &viewModel;
   _hasShownHealth = false;
-  if (TextLabel* label = LabelOf(hpText)) label->SetAlpha(0.0f);
+  if (TextLabel* label = WidgetOn<TextLabel>(hpText)) label->SetAlpha(0.0f);
   Bind(std::make_unique<ListBinding<HeartHpViewModel, HeartView>>(heartTemplate, heartsContainer.Get(),
                                                                   viewModel.HeartsViewModels()));
   Bind(std::make_unique<ActionBinding<float>>(viewModel.Health(),
@@ -55,7 +51,7 @@ void HealthView::OnHealthChanged() {
   if (_shown == nullptr) return;
   const float health = _shown->Health().Value();
   const float maxHealth = _shown->MaxHealth().Value();
-  if (TextLabel* label = LabelOf(hpText))
+  if (TextLabel* label = WidgetOn<TextLabel>(hpText))
     label->SetText(fmt::format("HP: {0}/{1}", WholePoints(health), WholePoints(maxHealth)));
   const bool dropped = _hasShownHealth && health < _lastHealth;
   _lastHealth = health;
@@ -66,7 +62,7 @@ void HealthView::OnHealthChanged() {
 void HealthView::Flash() {
   _flash.Kill();
   UiNode* node = hpText.Get();
-  TextLabel* label = LabelOf(hpText);
+  TextLabel* label = WidgetOn<TextLabel>(hpText);
   Tweens* tweens = Tweens::Current();
   if (node == nullptr || label == nullptr || tweens == nullptr) return;
   node->Transform().localScale = glm::vec3(1.0f);

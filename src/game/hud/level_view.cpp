@@ -9,6 +9,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/ui_node.hpp"
+#include "engine/ui/ui_widget_ref.hpp"
 #include "game/bindings/action_binding.hpp"
 #include "game/bindings/action_signal_binding.hpp"
 #include "game/bindings/button_binding.hpp"
@@ -30,11 +31,6 @@ void ShowIn(Ref<TView>& view, TViewModel* viewModel) {
   if (TView* live = view.Get()) live->Setup(viewModel);
 }
 
-Button* ButtonOf(UiRef node) {
-  UiNode* live = node.Get();
-  return live != nullptr ? live->GetComponent<Button>() : nullptr;
-}
-
 }  // namespace
 
 void LevelView::OnSetup(LevelViewModel& viewModel) {
@@ -44,7 +40,7 @@ void LevelView::OnSetup(LevelViewModel& viewModel) {
   ShowIn(vaultView, viewModel.VaultResourcesViewModel());
   ShowIn(drawerView, viewModel.ResourceDrawerViewModel());
 
-  if (Button* button = ButtonOf(questDrawerButton))
+  if (Button* button = WidgetOn<Button>(questDrawerButton))
     Bind(std::make_unique<ButtonBinding>(*button, [&viewModel] { viewModel.ToggleQuestDrawer(); }));
   Bind(std::make_unique<ActionBinding<bool>>(viewModel.ShowQuestDrawer(),
                                              [this](const bool& open) { OnShowQuestDrawerChanged(open); }));

@@ -7,30 +7,21 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/ui_node.hpp"
+#include "engine/ui/ui_widget_ref.hpp"
 #include "game/bindings/action_binding.hpp"
 #include "game/bindings/button_binding.hpp"
 #include "game/bindings/list_binding.hpp"
 
 namespace burrow {
-namespace {
-
-template <typename Widget>
-Widget* WidgetOf(UiRef node) {
-  UiNode* live = node.Get();
-  return live != nullptr ? live->GetComponent<Widget>() : nullptr;
-}
-
-}  // namespace
-
 void ResourceDrawerView::OnSetup(ResourceDrawerViewModel& viewModel) {
   _slide.Kill();
   _isOpen = false;
   if (UiNode* node = panel.Get()) _closedPosition = node->Transform().anchoredPosition;
   SetPanelVisible(false);
-  if (auto* highlight = WidgetOf<CanvasGroup>(gripGroup)) highlight->SetAlpha(0.0f);
+  if (auto* highlight = WidgetOn<CanvasGroup>(gripGroup)) highlight->SetAlpha(0.0f);
   Bind(std::make_unique<ListBinding<ResourceViewModel, ResourceCounterView>>(rowTemplate, listContainer.Get(),
                                                                              viewModel.Resources()));
-  if (auto* button = WidgetOf<Button>(gripButton))
+  if (auto* button = WidgetOn<Button>(gripButton))
     Bind(std::make_unique<ButtonBinding>(*button, [&viewModel] { viewModel.OnDrawerClicked(); }));
   Bind(std::make_unique<ActionBinding<bool>>(viewModel.ShowDrawer(),
                                              [this](const bool& open) { Toggle(open); }));
@@ -62,7 +53,7 @@ void ResourceDrawerView::Toggle(bool open) {
   }
   _slide = tweens->CreateSequence().SetTarget(gameObject());
   _slide.Append(move);
-  if (auto* highlight = WidgetOf<CanvasGroup>(gripGroup))
+  if (auto* highlight = WidgetOn<CanvasGroup>(gripGroup))
     _slide.Join(DOFade(*highlight, open ? 1.0f : 0.0f, duration));
   if (!open) {
     const UiRef slid = panel;
