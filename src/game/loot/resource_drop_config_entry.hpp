@@ -1,0 +1,60 @@
+#pragma once
+// One row of the resource-drop table: a stack of a resource that an enemy may drop. Rows sharing an
+// id form one drop group (an enemy row names its group in `resourcesToDrop`).
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/config_table_entry.hpp"
+#include "game/config/csv_column.hpp"
+
+namespace burrow {
+
+class ResourceDropConfigEntry final : public IConfigTableEntry {
+ public:
+  static constexpr auto Columns() {
+    using R = ResourceDropConfigEntry;
+    return std::tuple{CsvColumn{"id", &R::_id},
+                      CsvColumn{"resourceType", &R::_resourceType},
+                      CsvColumn{"amount", &R::_amount},
+                      CsvColumn{"lootPrefab", &R::_lootPrefab},
+                      CsvColumn{"minTimeToCollect", &R::_minTimeToCollect},
+                      CsvColumn{"maxTimeToCollect", &R::_maxTimeToCollect},
+                      CsvColumn{"lootProbability", &R::_lootProbability},
+                      CsvColumn{"canSplit", &R::_canSplit}};
+  }
+
+  ResourceDropConfigEntry() = default;
+  // For tests and tools.
+  ResourceDropConfigEntry(std::string id, std::string resourceType, int32_t amount, float lootProbability,
+                          std::string lootPrefab = {})
+      : _id(std::move(id)),
+        _resourceType(std::move(resourceType)),
+        _amount(amount),
+        _lootPrefab(std::move(lootPrefab)),
+        _lootProbability(lootProbability) {}
+
+  const std::string& Id() const override { return _id; }
+  const std::string& ResourceType() const { return _resourceType; }
+  int32_t Amount() const { return _amount; }
+  const std::string& LootPrefab() const { return _lootPrefab; }
+  // Seconds the stack stays on the ground; 0 or less: until collected.
+  float MinTimeToCollect() const { return _minTimeToCollect; }
+  float MaxTimeToCollect() const { return _maxTimeToCollect; }
+  // 1 or more: always dropped (and shown in the enemy's loot preview).
+  float LootProbability() const { return _lootProbability; }
+  bool CanSplit() const { return _canSplit; }
+
+ private:
+  std::string _id;
+  std::string _resourceType;
+  int32_t _amount = 0;
+  std::string _lootPrefab;
+  float _minTimeToCollect = -1.0f;
+  float _maxTimeToCollect = -1.0f;
+  float _lootProbability = 0.0f;
+  bool _canSplit = true;
+};
+
+}  // namespace burrow
