@@ -42,7 +42,11 @@ class POIFixture : public ::testing::Test {
     home = &engine.scene().CreateGameObject("Home").transform();
     home->setPosition({0.0f, 0.0f, 20.0f});
   }
-  ~POIFixture() override { levelContext->Release(); }
+  // The scene goes first: its controllers let go of the systems' models while they still exist.
+  ~POIFixture() override {
+    engine.Quit();
+    levelContext->Release();
+  }
 
   // Makes the controller (with a home when `withHome`) and lets it start.
   POIController& Start(bool withHome = true) {
