@@ -110,6 +110,8 @@ GameObject& MakeMainCanvas(Scene& scene) {
   feedback.SetHudLayers(*canvas.Layer(Canvas::kRearHudLayer), front);
   VignetteFxController& vignette = AddScreenVignette(go, front);
   feedback._vignette = Ref<VignetteFxController>(&vignette);
+  // _cameraFx stays unset: the shake belongs to the camera rig, made after the canvas, and the
+  // feedback finds it on the first blow.
   main._screenVignette = vignette._vignetteImage;
   return go;
 }

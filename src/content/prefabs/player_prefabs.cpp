@@ -20,6 +20,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/camera/camera_follow_controller.hpp"
+#include "game/effects/camera_fx_controller.hpp"
 #include "game/heroes/hero_character.hpp"
 #include "game/heroes/hero_controller.hpp"
 #include "game/heroes/mount_dismount_entry_point.hpp"
@@ -101,14 +102,25 @@ GameObject& MakePlayerManager(Scene& scene) {
   return go;
 }
 
+// The follow controller places the pivot; the shake moves the camera about it, so a blow shows on top
+// of the follow instead of being undone by it every late frame.
 GameObject& MakeCameraRig(Scene& scene) {
   GameObject& go = scene.CreateGameObject("CameraRig");
-  GameObject& camera = Child(scene, go, "Camera", glm::vec3(0.0f));
+  GameObject& pivot = Child(scene, go, "Pivot", glm::vec3(0.0f));
+  GameObject& shake = Child(scene, pivot, "Shake", glm::vec3(0.0f));
+  GameObject& camera = Child(scene, shake, "Camera", glm::vec3(0.0f));
   camera.transform().setLocalRotation(Quaternion::Euler(55.0f, 0.0f, 0.0f));
   camera.AddComponent<SceneCamera>().camera().setFieldOfView(50.0f);
   auto& rig = go.AddComponent<CameraFollowController>();
   rig._camera = Ref<SceneCamera>(camera.GetComponent<SceneCamera>());
+  rig._cameraPivot = Ref<Transform>(&pivot.transform());
   rig._offset = glm::vec3(0.0f, 16.0f, 0.0f);
+  // A phone's screen is small and held close: a short, small jolt reads as a hit, a long one as noise.
+  auto& fx = go.AddComponent<CameraFxController>();
+  fx._cameraRig = Ref<Transform>(&shake.transform());
+  fx._shakeDuration = 0.3f;
+  fx._shakeStrength = 0.3f;
+  fx._shakeVibrato = 20;
   return go;
 }
 

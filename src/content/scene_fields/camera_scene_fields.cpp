@@ -31,6 +31,7 @@ std::string SetOffset(CameraFollowController& rig, const glm::vec3& offset) {
 void RegisterCameraSceneFields() {
   SceneFields::Register<CameraFollowController>("CameraFollowController")
       .Field("_camera", &CameraFollowController::_camera)
+      .Field("_cameraPivot", &CameraFollowController::_cameraPivot)
       .Property<glm::vec3>("_offset", &SetOffset)
       .Property<float>("_navigationTravelTime", &SetTime<&CameraFollowController::_navigationTravelTime>)
       .Property<float>("_navigationFocusTime", &SetTime<&CameraFollowController::_navigationFocusTime>)

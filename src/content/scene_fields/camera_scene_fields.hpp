@@ -1,7 +1,8 @@
 #pragma once
 // The scene values level files may set on the camera rig and on the objects the camera may be sent to:
 //
-//   "components": {"CameraFollowController": {"_camera": "CameraRig/Camera", "_offset": [0, 14, 0],
+//   "components": {"CameraFollowController": {"_camera": "CameraRig/Pivot/Shake/Camera",
+//                                             "_cameraPivot": "CameraRig/Pivot", "_offset": [0, 14, 0],
 //                                             "_navigationTravelTime": 1.2},
 //                  "CameraTargetProvider": {"_cameraTarget": "Gate/Arch", "_popWhenOnScreen": true}}
 //

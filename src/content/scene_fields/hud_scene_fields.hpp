@@ -4,7 +4,7 @@
 //   "components": {"POIController": {"_homeLocation": "Base/Vault", "_heroFollowOffset": [0, 0.1, 0],
 //                                    "_heroOffCenter": 1.5, "_fadeInStartDist": 3, "_fadeDist": 2,
 //                                    "_homeIcon": "Icons/Home", "_questColor": [1, 0.92, 0.02, 1]},
-//                  "CameraAspectRatioController": {"GameSpaceCamera": "CameraRig/Camera",
+//                  "CameraAspectRatioController": {"GameSpaceCamera": "CameraRig/Pivot/Shake/Camera",
 //                                                  "_baseAspectRatio": 1.777},
 //                  "CanvasController": {"_canvasScaler": "MainCanvas"},
 //                  "BillboardController": {"_offset": [0, 40]}}

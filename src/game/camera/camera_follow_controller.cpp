@@ -248,7 +248,24 @@ void CameraFollowController::PlaceCamera() {
   }
   const glm::vec3 originToCamera = camera->position() - ray.origin;
   const float k = _offset.y - _lookAtPoint.y - originToCamera.y;
-  _camera->transform().setPosition(_lookAtPoint + originToCamera + ray.direction * (k / ray.direction.y));
+  Transform& cameraTransform = _camera->transform();
+  PlacedTransform(cameraTransform)
+      .setPosition(_lookAtPoint + originToCamera + ray.direction * (k / ray.direction.y));
+}
+
+Transform& CameraFollowController::PlacedTransform(Transform& camera) {
+  Transform* pivot = _cameraPivot.Get();
+  if (pivot == nullptr) return camera;
+  if (camera.IsChildOf(*pivot)) return *pivot;
+  // Moving a pivot the camera is not under would leave the view behind for good.
+  if (!_loggedStrayPivot) {
+    Debug::LogErrorF(
+        "CameraFollowController: camera pivot '{0}' does not hold the camera '{1}'; the camera is placed "
+        "itself",
+        pivot->gameObject().name(), camera.gameObject().name());
+    _loggedStrayPivot = true;
+  }
+  return camera;
 }
 
 void CameraFollowController::CheckCameraEntry() {

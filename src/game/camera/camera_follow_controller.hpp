@@ -5,8 +5,10 @@
 // left to show.
 //
 // The camera keeps its rotation and its height (the offset's y above the world's origin plane); only
-// its position moves, every late frame. The player manager hands itself over with SetPlayer when it
-// starts and sets the field of view for each mode with SetTargetFoV.
+// its position moves, every late frame. With a camera pivot set, the pivot is what moves: the camera
+// sits below it (at its position when at rest), so whatever sits in between -- the shake of a blow --
+// still shows on top of the placement instead of being overwritten by it. The player manager hands itself
+// over with SetPlayer when it starts and sets the field of view for each mode with SetTargetFoV.
 
 #include <type_traits>
 
@@ -34,6 +36,9 @@ class CameraFollowController final : public BaseGameEntityController {
 
   // Scene data, in declaration order. Without a camera set, the first one on this object or below.
   Ref<SceneCamera> _camera;
+  // Placed where the camera belongs at rest; the camera must be on it or below it, else (reported
+  // once) the camera itself is placed. Without one, the camera itself.
+  Ref<Transform> _cameraPivot;
   glm::vec3 _offset{0.0f, 12.0f, 0.0f};
   float _navigationTravelTime = 1.5f;
   float _navigationFocusTime = 1.5f;
@@ -82,6 +87,7 @@ class CameraFollowController final : public BaseGameEntityController {
   float Progress(float now, float duration) const;
 
   void PlaceCamera();
+  Transform& PlacedTransform(Transform& camera);
   void CheckCameraEntry();
 
   NavigationSystem* _navigationSystem = nullptr;
@@ -101,6 +107,7 @@ class CameraFollowController final : public BaseGameEntityController {
   Tween _fovTween;
   bool _loggedMissingCamera = false;
   bool _loggedBadRay = false;
+  bool _loggedStrayPivot = false;
 };
 
 }  // namespace burrow

@@ -67,7 +67,14 @@ void PlayerFeedbackController::ShowLevelUpBadge(int32_t level, const glm::vec3& 
 
 void PlayerFeedbackController::PlayDamageScreen() {
   if (VignetteFxController* vignette = _vignette.Get()) vignette->PlayDamage();
-  if (CameraFxController* cameraFx = _cameraFx.Get()) cameraFx->ShakeCamera();
+  if (CameraFxController* cameraFx = CameraFx()) cameraFx->ShakeCamera();
+}
+
+CameraFxController* PlayerFeedbackController::CameraFx() {
+  // Searched again while none is found: blows are rare, and a rig may come after the canvas.
+  if (!_cameraFx)
+    _cameraFx = Ref<CameraFxController>(gameObject().scene().FindObjectOfType<CameraFxController>());
+  return _cameraFx.Get();
 }
 
 void PlayerFeedbackController::PlayHealScreen() {

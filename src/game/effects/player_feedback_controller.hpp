@@ -7,10 +7,12 @@
 //   auto& feedback = hud.AddComponent<PlayerFeedbackController>();
 //   feedback.SetHudLayers(*canvas.Layer(Canvas::kRearHudLayer), *canvas.Layer(Canvas::kFrontHudLayer));
 //   feedback._vignette = Ref<VignetteFxController>(&AddScreenVignette(hud, *canvas.Layer(...)));
-//   feedback._cameraFx = Ref<CameraFxController>(&rigShake);
+//   feedback._cameraFx = Ref<CameraFxController>(&rigShake);  // or left unset: see below
 //   feedback.ServePlayer(playerManager);
 //
-// Anything missing (a layer, the camera, a prefab, the vignette) only leaves that piece out.
+// A level builds its canvas before its camera rig, so an unset camera shake is looked up in the scene
+// on the first blow that needs it. Anything missing (a layer, the camera, a prefab, the vignette, the
+// shake) only leaves that piece out.
 
 #include <cstdint>
 #include <string>
@@ -66,6 +68,7 @@ class PlayerFeedbackController final : public Behaviour, public IPlayerFeedback 
   // there is no camera.
   bool LayerPosition(const UiNode& layer, const glm::vec3& world, glm::vec2& position) const;
   const Camera* ProjectingCamera() const;
+  CameraFxController* CameraFx();
 
   UiRef _rearHud;
   UiRef _frontHud;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include <glm/geometric.hpp>
 
 #include "content/level/default_level.hpp"
@@ -11,6 +14,8 @@
 #include "engine/input/player_input.hpp"
 #include "engine/log/log_capture.hpp"
 #include "engine/storage/persistent_data.hpp"
+#include "game/effects/camera_fx_controller.hpp"
+#include "game/effects/player_feedback_controller.hpp"
 #include "game/heroes/heroes_system.hpp"
 #include "game/heroes/player_manager.hpp"
 #include "game/level/level_context.hpp"
@@ -131,6 +136,37 @@ TEST_F(DefaultLevelRouteTest, TheRideWidensTheCameraAndTheBodyTrailsOneLengthApa
   for (size_t i = 1; i < positions.size(); ++i) {
     EXPECT_NEAR(glm::distance(positions[i], positions[i - 1]), body->_segmentLength, 0.1f) << "segment " << i;
   }
+}
+
+TEST_F(DefaultLevelRouteTest, ABlowShakesTheCameraOffTheFollowAndBackOntoIt) {
+  auto* feedback = engine.scene().FindObjectOfType<PlayerFeedbackController>();
+  auto* cameraFx = engine.scene().FindObjectOfType<CameraFxController>();
+  ASSERT_NE(feedback, nullptr);
+  ASSERT_NE(cameraFx, nullptr);
+  const Transform& camera = engine.scene().FindObjectOfType<SceneCamera>()->transform();
+  // The hero standing still, the follow alone holds the camera in one place.
+  glm::vec3 rest = camera.position();
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const glm::vec3 last = std::exchange(rest, camera.position());
+        return glm::distance(last, rest) < 1e-6f;
+      },
+      5.0f))
+      << "the camera settles";
+
+  feedback->PlayDamageScreen();
+  EXPECT_EQ(feedback->_cameraFx.Get(), cameraFx) << "the canvas shakes the rig's camera";
+  float largest = 0.0f;
+  for (int i = 0; i < 60 && cameraFx->RunningShake().IsActive(); ++i) {
+    engine.Tick(kFrame);
+    largest = std::max(largest, glm::distance(camera.position(), rest));
+  }
+  EXPECT_FALSE(cameraFx->RunningShake().IsActive()) << "over within a second";
+  EXPECT_GT(largest, 0.1f) << "the shake shows through the follow";
+  EXPECT_LE(largest, cameraFx->_shakeStrength * 1.8f) << "a jolt, not a jump";
+  RunFor(0.2f);
+  EXPECT_LT(glm::distance(camera.position(), rest), 1e-4f) << "back where the follow puts it";
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u) << log.Messages(LogLevel::Error).front();
 }
 
 }  // namespace

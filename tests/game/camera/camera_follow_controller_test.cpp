@@ -188,6 +188,53 @@ TEST_F(CameraFollowControllerTest, FollowsThePlayerAndHoldsTheRestPointWhenThePl
   EXPECT_NEAR(CameraPosition().y, HEIGHT, 1e-4f);
 }
 
+// The rig's camera under a shaken child of a pivot the controller places, as the game's rig holds it.
+class CameraPivotTest : public CameraFollowControllerTest {
+ protected:
+  CameraPivotTest() {
+    MakeRig(45.0f);
+    Transform& rigTransform = rig->transform();
+    pivot = &engine.scene().CreateGameObject("Pivot", &rigTransform).transform();
+    shake = &engine.scene().CreateGameObject("Shake", pivot).transform();
+    camera->transform().SetParent(shake, true);
+    player->point = {3.0f, 0.0f, 4.0f};
+  }
+
+  // 45 degrees down from 12 up over (3, 0, 4): 12 back along the view's ground direction.
+  static constexpr glm::vec3 kKnownPose{3.0f, 12.0f, -8.0f};
+  Transform* pivot = nullptr;
+  Transform* shake = nullptr;
+};
+
+TEST_F(CameraPivotTest, PlacesThePivotSoAnOffsetBelowItSurvivesEveryLateFrame) {
+  rig->_cameraPivot = Ref<Transform>(pivot);
+  RunFor(0.2f);
+  ExpectVecNear(CameraPosition(), kKnownPose, 1e-4f);
+  ExpectVecNear(pivot->position(), kKnownPose, 1e-4f);
+
+  const glm::vec3 jolt{0.2f, -0.1f, 0.3f};
+  shake->setLocalPosition(jolt);
+  RunFor(0.2f);
+  ExpectVecNear(CameraPosition(), kKnownPose + jolt, 1e-4f);
+  EXPECT_EQ(camera->transform().rotation(), LookDown(45.0f)) << "the pivot turns nothing";
+
+  shake->setLocalPosition(glm::vec3(0.0f));
+  player->point = {-2.0f, 0.0f, 1.0f};
+  RunFor(0.2f);
+  ExpectVecNear(CameraPosition(), {-2.0f, 12.0f, -11.0f}, 1e-4f);  // still follows the player
+}
+
+TEST_F(CameraPivotTest, APivotThatDoesNotHoldTheCameraIsReportedOnceAndTheCameraIsPlaced) {
+  LogCapture log;
+  Transform& elsewhere = engine.scene().CreateGameObject("Elsewhere").transform();
+  rig->_cameraPivot = Ref<Transform>(&elsewhere);
+  RunFor(0.5f);
+  ExpectVecNear(CameraPosition(), kKnownPose, 1e-4f);
+  EXPECT_EQ(elsewhere.position(), glm::vec3(0.0f));
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "camera pivot 'Elsewhere' does not hold the camera 'Camera'"));
+}
+
 TEST_F(CameraFollowControllerTest, FieldOfViewEasesToTheModesValueAndANewOneReplacesIt) {
   MakeRig();
   engine.Tick(FRAME);

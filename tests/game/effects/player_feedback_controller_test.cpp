@@ -127,5 +127,20 @@ TEST_F(PlayerFeedbackControllerTest, ABlowTintsAndShakesAHealOnlyTints) {
       << "the tint shows";
 }
 
+TEST_F(PlayerFeedbackControllerTest, AnUnsetShakeIsFoundInTheSceneOnTheBlowEvenWhenItComesLater) {
+  CameraFxController* built = feedback->_cameraFx.Get();
+  feedback->_cameraFx = nullptr;
+  engine.scene().Destroy(built->gameObject());
+  Frame();
+  feedback->PlayDamageScreen();
+  EXPECT_FALSE(feedback->_cameraFx) << "no shake in the scene";
+  EXPECT_TRUE(feedback->_vignette->RunningSequence().IsActive()) << "the tint plays all the same";
+
+  auto& later = engine.scene().CreateGameObject("LaterRig").AddComponent<CameraFxController>();
+  feedback->PlayDamageScreen();
+  EXPECT_EQ(feedback->_cameraFx.Get(), &later);
+  EXPECT_TRUE(later.RunningShake().IsActive());
+}
+
 }  // namespace
 }  // namespace burrow
