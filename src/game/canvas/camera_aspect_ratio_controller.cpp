@@ -4,6 +4,7 @@
 
 #include "engine/camera/scene_camera.hpp"
 #include "engine/camera/screen.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/log/debug.hpp"
 #include "engine/scene/game_object.hpp"
 
@@ -41,7 +42,17 @@ glm::vec3 CameraAspectRatioController::ResModifier(const glm::vec3& vector, floa
 
 const SceneCamera* CameraAspectRatioController::ProjectingCamera() const {
   if (const SceneCamera* camera = GameSpaceCamera.Get()) return camera;
-  return SceneCamera::Main(gameObject().scene());
+  const Engine* engine = Engine::Current();
+  const int64_t frame = engine != nullptr ? engine->time().frameCount() : -1;
+  if (const SceneCamera* cached = _mainCamera.Get();
+      cached != nullptr && frame >= 0 && frame == _mainCameraFrame && cached->isMain() && cached->enabled() &&
+      cached->gameObject().activeInHierarchy() && !cached->gameObject().IsDestroying()) {
+    return cached;
+  }
+  SceneCamera* found = SceneCamera::Main(gameObject().scene());
+  _mainCamera = Ref<SceneCamera>(found);
+  _mainCameraFrame = frame;
+  return found;
 }
 
 }  // namespace burrow

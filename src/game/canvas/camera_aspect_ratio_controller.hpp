@@ -4,6 +4,8 @@
 // It also names the game camera, the one HUD billboards project world objects with. One per scene,
 // reachable as Instance() while it exists.
 
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "engine/camera/scene_camera.hpp"
@@ -25,7 +27,9 @@ class CameraAspectRatioController final : public Behaviour {
   static CameraAspectRatioController* Instance();
 
   // The camera HUD pieces project the world with: GameSpaceCamera, else the scene's main camera
-  // (the level's rig, wherever the level file puts it); null when the scene has none.
+  // (the level's rig, wherever the level file puts it); null when the scene has none. The main
+  // camera is looked up once a frame: a camera switched on mid-frame takes over from the next one,
+  // one switched off or destroyed at once.
   const SceneCamera* ProjectingCamera() const;
 
   // Screen height over width, measured when the controller woke.
@@ -41,6 +45,10 @@ class CameraAspectRatioController final : public Behaviour {
  private:
   float _aspectRatio = kDefaultBaseAspectRatio;
   float _zoomMultiplier = 0.0f;
+  // Every billboard asks for the camera every late frame, and finding the main camera walks the
+  // scene's objects: the walk cost more than all the billboards' own work.
+  mutable Ref<SceneCamera> _mainCamera;
+  mutable int64_t _mainCameraFrame = -1;
 };
 
 }  // namespace burrow

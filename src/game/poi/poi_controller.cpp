@@ -180,11 +180,21 @@ void POIController::FollowHero() {
     transform().setPosition(hero->position() + _heroFollowOffset);
     return;
   }
-  Context* context = GetContext();
-  if (context == nullptr) return;
+  if (HeroesSystem* heroes = FindHeroes())
+    transform().setPosition(heroes->HeroPosition() + _heroFollowOffset);
+}
+
+HeroesSystem* POIController::FindHeroes() {
+  const Context* context = GetContext();
+  if (context != _heroesContext) {
+    _heroesContext = context;
+    _heroesSystem = nullptr;
+  }
+  if (_heroesSystem != nullptr || context == nullptr) return _heroesSystem;
   // Asked without the injector: a level without heroes (tools, tests) is no error.
   auto heroes = context->GetSystems<HeroesSystem>();
-  if (!heroes.empty()) transform().setPosition(heroes.front()->HeroPosition() + _heroFollowOffset);
+  if (!heroes.empty()) _heroesSystem = heroes.front();
+  return _heroesSystem;
 }
 
 void POIController::LateUpdate() {
@@ -229,11 +239,15 @@ void POIController::PlaceArrow(POIData& record, const glm::vec3& center) {
 
 void POIController::OnDestroyImplementation() {
   RemoveAllArrows();
+  _heroesSystem = nullptr;
+  _heroesContext = nullptr;
 }
 
 void POIController::OnApplicationQuit() {
   BaseGameEntityController::OnApplicationQuit();
   RemoveAllArrows();
+  _heroesSystem = nullptr;
+  _heroesContext = nullptr;
 }
 
 }  // namespace burrow

@@ -29,6 +29,8 @@
 namespace burrow {
 
 class CanvasSystem;
+class Context;
+class HeroesSystem;
 class ResourcesSystem;
 
 class POIController final : public BaseGameEntityController {
@@ -101,12 +103,17 @@ class POIController final : public BaseGameEntityController {
   void RemoveAllArrows();
   void PlaceArrow(POIData& record, const glm::vec3& center);
   void FollowHero();
+  HeroesSystem* FindHeroes();
   void OnCargoSizeChanged(const int32_t& cargoSize);
   std::optional<std::string> IconOrNone(const std::string& address) const;
 
   ResourcesSystem* _resourcesSystem = nullptr;
   CanvasSystem* _canvasSystem = nullptr;
   Ref<Transform> _heroTransform;
+  // Found on first need rather than injected (a level without heroes is no error), and kept: asking
+  // the context every late frame builds a list on the heap.
+  HeroesSystem* _heroesSystem = nullptr;
+  const Context* _heroesContext = nullptr;
   std::vector<std::unique_ptr<POIData>> _activeRecords;
   std::vector<QuestRecord> _questRecords;
   std::vector<DropRecord> _dropRecords;
