@@ -31,6 +31,8 @@ class IPlayerManager {
   virtual void OnDamaged(float amount) = 0;
   // The hero character's level-up effect.
   virtual void PlayLevelUp() = 0;
+  // The hero character's flash as a loot reaches him.
+  virtual void PlayLootCollected() = 0;
 
  protected:
   IPlayerManager() = default;

@@ -356,6 +356,11 @@ void PlayerManager::PlayLevelUp() {
   if (HeroCharacter* character = hero != nullptr ? hero->Character() : nullptr) character->PlayLevelUp();
 }
 
+void PlayerManager::PlayLootCollected() {
+  HeroController* hero = _heroController.Get();
+  if (HeroCharacter* character = hero != nullptr ? hero->Character() : nullptr) character->LootCollected();
+}
+
 void PlayerManager::SetInSpecial(bool inSpecial) {
   if (IHeroModel* worm = WormModel()) worm->SetInSpecial(inSpecial);
 }

@@ -74,6 +74,7 @@ class PlayerManager final : public BaseGameEntityController,
   void RespawnHero() override;
   void OnDamaged(float damage) override;
   void PlayLevelUp() override;
+  void PlayLootCollected() override;
 
   // ICameraFollowTarget: the look-ahead point, or this object's position when the mode has no
   // look-ahead (a distance or damp of 0).

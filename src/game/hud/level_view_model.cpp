@@ -1,5 +1,7 @@
 #include "game/hud/level_view_model.hpp"
 
+#include <list>
+
 #include "game/canvas/canvas_system.hpp"
 #include "game/cheats/cheat_system.hpp"
 #include "game/cheats/cheat_window_view.hpp"
@@ -9,11 +11,19 @@
 #include "game/heroes/hero_controller.hpp"
 #include "game/heroes/heroes_system.hpp"
 #include "game/heroes/player_manager.hpp"
+#include "game/loot/loot_system.hpp"
 #include "game/ui/present_window_command.hpp"
 #include "game/ui/windows_system.hpp"
 
 namespace burrow {
 namespace {
+
+// Looked up without the missing-system error: a level without loot simply never warns.
+LootSystem* FindLootSystem(const Context& context) {
+  std::list<LootSystem*> systems;
+  context.GetSystems(systems);
+  return systems.empty() ? nullptr : systems.front();
+}
 
 PlayerManager* ScenePlayer(const Context& context) {
   auto* heroes = context.GetInstanceByType<HeroesSystem>();
@@ -40,6 +50,7 @@ LevelViewModel::LevelViewModel(Context& context) : BaseGameViewModel<LevelViewMo
           *resources, heroes->HeroModel(), worm != nullptr ? &worm->CurrentState() : nullptr);
     }
   }
+  if (LootSystem* loot = FindLootSystem(context)) SetLootCollectFailedSignal(&loot->CollectFailSignal());
   auto* cheats = context.GetInstanceByType<CheatSystem>();
   auto* windows = context.GetInstanceByType<WindowsSystem>();
   _showShop = cheats != nullptr && windows != nullptr && cheats->ShowShop();

@@ -1,5 +1,6 @@
 #include "game/level/level_controller.hpp"
 
+#include "engine/assets/assets.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/log/debug.hpp"
 #include "engine/publisher/publisher_sdk.hpp"
@@ -25,6 +26,8 @@
 #include "game/heroes/player_manager.hpp"
 #include "game/hud/level_view.hpp"
 #include "game/hud/level_view_model.hpp"
+#include "game/loot/loot_config_checks.hpp"
+#include "game/loot/loot_system.hpp"
 #include "game/saves/file_storage.hpp"
 #include "game/saves/save_system.hpp"
 #include "game/saves/write_behind_storage.hpp"
@@ -90,6 +93,13 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
                                                 .harpoons = _configsProvider.HarpoonsUrl(),
                                                 .farms = _configsProvider.FarmsUrl(),
                                                 .resourceDrops = _configsProvider.ResourcesDropUrl()});
+  const Engine* engine = Engine::Current();
+  const Assets* assets = engine != nullptr ? engine->GetService<Assets>() : nullptr;
+  AddLootConfigChecks(
+      checks, [assets](std::string_view address) { return assets == nullptr || assets->HasPrefab(address); },
+      LootConfigAddresses{.resourceDrops = _configsProvider.ResourcesDropUrl(),
+                          .itemDrops = _configsProvider.ItemDropUrl(),
+                          .items = _configsProvider.ItemsUrl()});
   LogConfigCheckErrors(checks);
   Debug::LogF("<color=yellow>LevelController: configs init in {0} ms</color>",
               stopWatch.ElapsedMilliseconds());
@@ -131,6 +141,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
     Debug::LogDebug("LevelController: field _playerManager names no PlayerManager; the player is inert");
   }
   context->Add(std::make_unique<HeroesSystem>(std::move(*heroes), playerManager));
+  // 23
+  context->Add(std::make_unique<LootSystem>(_lootParent.Get()));
   // 26
   // Levels without a HUD (tool levels, tests) leave it unset; views then are not made.
   context->Add(std::make_unique<CanvasSystem>(_mainCanvasController.Get()));

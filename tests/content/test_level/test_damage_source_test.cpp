@@ -42,6 +42,7 @@ class FakePlayerManager final : public IPlayerManager {
   void RespawnHero() override {}
   void OnDamaged(float amount) override { damaged.push_back(amount); }
   void PlayLevelUp() override {}
+  void PlayLootCollected() override {}
 
   bool mounted = false;
   const GameObject* hero = nullptr;

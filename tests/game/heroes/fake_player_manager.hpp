@@ -24,6 +24,7 @@ class FakePlayerManager final : public IPlayerManager {
   void RespawnHero() override { _events.push_back("respawn"); }
   void OnDamaged(float amount) override { _events.push_back(fmt::format("damaged {0}", amount)); }
   void PlayLevelUp() override { _events.push_back("level up"); }
+  void PlayLootCollected() override { _events.push_back("loot collected"); }
 
   bool mounted = false;
   const GameObject* hero = nullptr;

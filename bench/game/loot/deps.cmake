@@ -1,0 +1,1 @@
+set(EXTRA_DEPS burrow_allocation_counter burrow_game_saves burrow_game_camera)
