@@ -229,8 +229,12 @@ bool TweenStore::Render(uint32_t index, double elapsed, Pass pass) {
     if (TweenPlugin* plugin = node.plugin.get()) plugin->Capture();
     if (node.isSequence) {
       auto& items = Cold(index).items;
-      std::stable_sort(items.begin(), items.end(),
-                       [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; });
+      // By start time, keeping insertion order among equals; an insertion sort because sequences
+      // hold a handful of items and std::stable_sort takes a heap buffer at every start.
+      for (size_t i = 1; i < items.size(); ++i) {
+        for (size_t j = i; j > 0 && items[j].start < items[j - 1].start; --j)
+          std::swap(items[j], items[j - 1]);
+      }
     }
     if (!Fire(index, Cold(index).onStart)) return true;
   }

@@ -125,8 +125,10 @@ void LayoutGroup::LayOutAxis(int axis, const UiRect& rect, const std::vector<UiN
 
 void LayoutGroup::Apply() {
   UiNode& node = Node();
-  std::vector<UiNode*> children;
-  children.reserve(node.ChildCount());
+  // Kept between passes: the canvas lays out every group each frame, and a fresh list each time
+  // would allocate per group per frame.
+  std::vector<UiNode*>& children = _laidOut;
+  children.clear();
   for (size_t i = 0; i < node.ChildCount(); ++i) {
     UiNode& child = node.Child(i);
     if (!child.ActiveSelf()) continue;

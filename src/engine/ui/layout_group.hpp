@@ -54,6 +54,7 @@ class LayoutGroup : public UiComponent {
   };
   ChildSizes SizesOf(const UiNode& child, int axis) const;
   void LayOutAxis(int axis, const UiRect& rect, const std::vector<UiNode*>& children) const;
+  std::vector<UiNode*> _laidOut;  // scratch of Apply
   float StartOffset(int axis, float requiredSpaceWithoutPadding, float availableSpace) const;
   float AlignmentOnAxis(int axis) const;
 

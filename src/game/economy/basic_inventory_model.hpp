@@ -40,6 +40,11 @@ class BasicInventoryModel final : public ObservableModel<IBasicInventoryModel>, 
   BasicInventoryModel& operator=(const BasicInventoryModel&) = delete;
 
   std::vector<std::string> AvailableItems() const override { return _inventory.Keys(); }
+  void CopyAvailableItems(std::vector<std::string>& out) const override {
+    out.resize(_inventory.Count());
+    size_t i = 0;
+    for (const auto& entry : _inventory) out[i++] = entry.first;  // assignment keeps each string's buffer
+  }
   int32_t GetAmount(std::string_view type) const override;
   bool CanAfford(std::span<const InventoryEntry> price) const override;
   bool CanAfford(std::string_view type, int32_t amount) const override;

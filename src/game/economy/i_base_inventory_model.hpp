@@ -17,6 +17,8 @@ class IBaseInventoryModel {
 
   // The types held now, in the order they were first added.
   virtual std::vector<std::string> AvailableItems() const = 0;
+  // The same into `out`, reusing its storage: for callers that ask every frame.
+  virtual void CopyAvailableItems(std::vector<std::string>& out) const { out = AvailableItems(); }
   // The amount held, 0 when the type is absent.
   virtual int32_t GetAmount(std::string_view type) const = 0;
   // Every entry affordable (an empty price is).

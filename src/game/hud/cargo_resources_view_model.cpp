@@ -32,7 +32,8 @@ void CargoResourcesViewModel::OnDestroyImplementation() {
 }
 
 void CargoResourcesViewModel::OnCargoChanged(const IBasicInventoryModel& cargo) {
-  const std::vector<std::string> available = cargo.AvailableItems();
+  std::vector<std::string>& available = _available;
+  cargo.CopyAvailableItems(available);
   if (available.empty()) {
     RetireEntries();
     _resources.Clear();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -53,6 +54,7 @@ class CargoResourcesViewModel final : public BaseViewModel<CargoResourcesViewMod
   void RetireEntries();
 
   ResourcesSystem& _resourcesSystem;
+  std::vector<std::string> _available;  // scratch of OnCargoChanged
   ObservableValue<WormState> _noWorm{WormState::AboveGround};
   ObservableDictionary<std::string, ResourceViewModel*> _resources;
   std::unordered_map<std::string, std::unique_ptr<ResourceViewModel>> _owned;
