@@ -21,6 +21,8 @@
 #include "game/economy/resources_system.hpp"
 #include "game/economy/upgrades_system.hpp"
 #include "game/effects/player_feedback_controller.hpp"
+#include "game/enemies/enemies_config.hpp"
+#include "game/enemies/enemy_system.hpp"
 #include "game/heroes/heroes_system.hpp"
 #include "game/heroes/player_manager.hpp"
 #include "game/hud/level_view.hpp"
@@ -68,6 +70,10 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
     Debug::LogError(*problem);
     return nullptr;
   }
+  // 5
+  auto enemies = EnemiesConfig::Load(_configsProvider.EnemiesUrl(), _configsProvider.ResourcesDropUrl(),
+                                     _configsProvider.ItemDropUrl());
+  if (!enemies) return nullptr;
   // 7
   auto upgrades = ConfigLoader::LoadIndexedConfigTable<UpgradeConfigEntry>(_configsProvider.UpgradesUrl());
   if (!upgrades) return nullptr;
@@ -131,6 +137,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
     Debug::LogDebug("LevelController: field _playerManager names no PlayerManager; the player is inert");
   }
   context->Add(std::make_unique<HeroesSystem>(std::move(*heroes), playerManager));
+  // 15
+  context->Add(std::make_unique<EnemySystem>(std::move(*enemies)));
   // 26
   // Levels without a HUD (tool levels, tests) leave it unset; views then are not made.
   context->Add(std::make_unique<CanvasSystem>(_mainCanvasController.Get()));
