@@ -22,6 +22,15 @@ class IPlayerManager {
   virtual glm::vec3 ActorInControlPosition() const = 0;
   // Whether the hero's attack has a locked-on target (the player counts as in combat).
   virtual bool HasLockedOnTarget() const = 0;
+  // Whether the worm is below the surface (diving, attacking or popping out): nothing on the
+  // surface can reach the player then. Without a worm, false.
+  virtual bool IsWormUnderground() const { return false; }
+  // The velocity the hero's (worm false) or the worm's mover applied in its last frame of input,
+  // units per second; zero without one.
+  virtual glm::vec3 MoverVelocity(bool worm) const {
+    static_cast<void>(worm);
+    return glm::vec3(0.0f);
+  }
 
   // The scene half of the death sequence: the hero at his respawn point on foot, the worm reset at
   // its own. Called after cargo and health have been dealt with.

@@ -72,6 +72,21 @@ glm::vec3 PlayerManager::ActorInControlPosition() const {
   return transform().position();
 }
 
+bool PlayerManager::IsWormUnderground() const {
+  IWormActor* worm = WormController();
+  return worm != nullptr && worm->CurrentState().Value() != WormState::AboveGround;
+}
+
+glm::vec3 PlayerManager::MoverVelocity(bool worm) const {
+  const PlayerMovementController* mover = nullptr;
+  if (worm) {
+    if (IWormActor* wormActor = WormController()) mover = wormActor->Movement();
+  } else if (HeroController* hero = _heroController.Get()) {
+    mover = hero->Movement();
+  }
+  return mover != nullptr ? mover->Velocity() : glm::vec3(0.0f);
+}
+
 IHeroModel* PlayerManager::HeroModel() const {
   return _heroesSystem != nullptr ? &_heroesSystem->HeroModel() : nullptr;
 }

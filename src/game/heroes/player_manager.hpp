@@ -71,6 +71,8 @@ class PlayerManager final : public BaseGameEntityController,
   const GameObject* WormObject() const override;
   glm::vec3 ActorInControlPosition() const override;
   bool HasLockedOnTarget() const override { return false; }
+  bool IsWormUnderground() const override;
+  glm::vec3 MoverVelocity(bool worm) const override;
   void RespawnHero() override;
   void OnDamaged(float damage) override;
   void PlayLevelUp() override;

@@ -22,6 +22,8 @@
 #include "game/economy/resources_system.hpp"
 #include "game/economy/upgrades_system.hpp"
 #include "game/effects/player_feedback_controller.hpp"
+#include "game/enemies/enemies_config.hpp"
+#include "game/enemies/enemy_system.hpp"
 #include "game/heroes/heroes_system.hpp"
 #include "game/heroes/player_manager.hpp"
 #include "game/hud/level_view.hpp"
@@ -71,6 +73,10 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
     Debug::LogError(*problem);
     return nullptr;
   }
+  // 5
+  auto enemies = EnemiesConfig::Load(_configsProvider.EnemiesUrl(), _configsProvider.ResourcesDropUrl(),
+                                     _configsProvider.ItemDropUrl());
+  if (!enemies) return nullptr;
   // 7
   auto upgrades = ConfigLoader::LoadIndexedConfigTable<UpgradeConfigEntry>(_configsProvider.UpgradesUrl());
   if (!upgrades) return nullptr;
@@ -141,6 +147,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
     Debug::LogDebug("LevelController: field _playerManager names no PlayerManager; the player is inert");
   }
   context->Add(std::make_unique<HeroesSystem>(std::move(*heroes), playerManager));
+  // 15
+  context->Add(std::make_unique<EnemySystem>(std::move(*enemies)));
   // 23
   context->Add(std::make_unique<LootSystem>(_lootParent.Get()));
   // 26

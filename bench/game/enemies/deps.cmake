@@ -1,0 +1,1 @@
+set(EXTRA_DEPS burrow_allocation_counter burrow_engine_animation burrow_engine_assets)
