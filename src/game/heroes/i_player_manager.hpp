@@ -22,6 +22,9 @@ class IPlayerManager {
   virtual glm::vec3 ActorInControlPosition() const = 0;
   // Whether the hero's attack has a locked-on target (the player counts as in combat).
   virtual bool HasLockedOnTarget() const = 0;
+  // Whether the worm is off the surface (diving, attacking or popping back out): blows from above
+  // ground, such as a mortar shell's, cannot reach the player then. False without a worm.
+  virtual bool IsWormUnderground() const = 0;
 
   // The scene half of the death sequence: the hero at his respawn point on foot, the worm reset at
   // its own. Called after cargo and health have been dealt with.

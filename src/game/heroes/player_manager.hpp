@@ -71,6 +71,7 @@ class PlayerManager final : public BaseGameEntityController,
   const GameObject* WormObject() const override;
   glm::vec3 ActorInControlPosition() const override;
   bool HasLockedOnTarget() const override { return false; }
+  bool IsWormUnderground() const override;
   void RespawnHero() override;
   void OnDamaged(float damage) override;
   void PlayLevelUp() override;
