@@ -25,6 +25,8 @@
 #include "game/heroes/player_manager.hpp"
 #include "game/hud/level_view.hpp"
 #include "game/hud/level_view_model.hpp"
+#include "game/mortar/mortar_hit_projection_spawner.hpp"
+#include "game/mortar/mortar_system.hpp"
 #include "game/saves/file_storage.hpp"
 #include "game/saves/save_system.hpp"
 #include "game/saves/write_behind_storage.hpp"
@@ -131,9 +133,13 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
     Debug::LogDebug("LevelController: field _playerManager names no PlayerManager; the player is inert");
   }
   context->Add(std::make_unique<HeroesSystem>(std::move(*heroes), playerManager));
+  // 24
+  context->Add(std::make_unique<MortarSystem>(_lootParent.Get()));
   // 26
   // Levels without a HUD (tool levels, tests) leave it unset; views then are not made.
   context->Add(std::make_unique<CanvasSystem>(_mainCanvasController.Get()));
+  // 30
+  context->Add(std::make_unique<MortarHitProjectionSpawner>(_particleFxParent.Get()));
   // 32
   context->Add(std::make_unique<PricesSystem>());
 
