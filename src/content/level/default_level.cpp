@@ -5,6 +5,7 @@
 #include "content/prefabs/hud_prefabs.hpp"
 #include "content/prefabs/level_prefabs.hpp"
 #include "content/prefabs/main_canvas_prefabs.hpp"
+#include "content/prefabs/mortar_prefabs.hpp"
 #include "content/prefabs/player_prefabs.hpp"
 #include "content/prefabs/poi_prefabs.hpp"
 #include "content/prefabs/test_level_prefabs.hpp"
@@ -36,6 +37,7 @@ void PrepareEngine(Engine& engine) {
   RegisterHudPrefabs(assets);
   RegisterPoiPrefabs(assets);
   RegisterEffectPrefabs(assets);
+  RegisterMortarPrefabs(assets);
   RegisterUiSprites(assets);
   RegisterMainCanvasPrefab(assets);
   // The engine test level plays from the command line like any other level.
