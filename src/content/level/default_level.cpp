@@ -6,6 +6,7 @@
 #include "content/prefabs/level_prefabs.hpp"
 #include "content/prefabs/loot_prefabs.hpp"
 #include "content/prefabs/main_canvas_prefabs.hpp"
+#include "content/prefabs/mortar_prefabs.hpp"
 #include "content/prefabs/player_prefabs.hpp"
 #include "content/prefabs/poi_prefabs.hpp"
 #include "content/prefabs/test_level_prefabs.hpp"
@@ -38,6 +39,7 @@ void PrepareEngine(Engine& engine) {
   RegisterPoiPrefabs(assets);
   RegisterEffectPrefabs(assets);
   RegisterLootPrefabs(assets);
+  RegisterMortarPrefabs(assets);
   RegisterUiSprites(assets);
   RegisterMainCanvasPrefab(assets);
   // The engine test level plays from the command line like any other level.

@@ -1,6 +1,7 @@
 #include "engine/scene/game_object.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/scene/scene.hpp"
 
@@ -52,9 +53,23 @@ void GameObject::RefreshActive() {
       if (_activeInHierarchy != active) return;  // a callback switched us again; it has refreshed
     }
   }
-  // A copy: callbacks may re-parent children while we walk them.
-  const std::vector<Transform*> children = _transform->children();
-  for (Transform* child : children) {
+  // A copy: callbacks may re-parent children while we walk them. Kept on the stack for the usual
+  // handful, so showing or hiding a pooled object (a shell, a marker) allocates nothing.
+  const std::vector<Transform*>& live = _transform->children();
+  if (live.size() > kInlineChildren) {
+    const std::vector<Transform*> children = live;
+    RefreshChildren(children.data(), children.size());
+    return;
+  }
+  std::array<Transform*, kInlineChildren> children;
+  const size_t count = live.size();
+  std::copy(live.begin(), live.end(), children.begin());
+  RefreshChildren(children.data(), count);
+}
+
+void GameObject::RefreshChildren(Transform* const* children, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    Transform* child = children[i];
     if (child->parent() == _transform) child->gameObject().RefreshActive();
   }
 }

@@ -2,6 +2,7 @@
 // A thing in the scene: a name, a layer, an active switch, one Transform and any other components.
 // Game objects are created and owned by their Scene and destroyed at the end of a frame.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,8 +102,11 @@ class GameObject final : public Object {
 
   void Attach(std::unique_ptr<Component> component);
   void RemoveComponent(Component& component);
+  // Children are refreshed from a copy kept on the stack when there are at most this many.
+  static constexpr size_t kInlineChildren = 16;
   // Re-evaluates activeInHierarchy down the subtree after a switch or a re-parent.
   void RefreshActive();
+  void RefreshChildren(Transform* const* children, size_t count);
 
   Scene* _scene;
   std::string _name;

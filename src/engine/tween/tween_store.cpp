@@ -219,6 +219,25 @@ bool TweenStore::Fire(uint32_t index, TweenCallback& callback) {
   return At(index).alive;
 }
 
+namespace {
+
+// Stable by start. A sequence usually holds a handful of items: those are sorted in place, since
+// std::stable_sort takes a buffer from the heap for every sequence that starts (a pooled shell's
+// flight, a marker's timeline, every frame of a barrage).
+constexpr size_t kInPlaceSortItems = 32;
+void SortByStart(std::vector<SequenceItem>& items) {
+  const auto earlier = [](const SequenceItem& a, const SequenceItem& b) { return a.start < b.start; };
+  if (items.size() > kInPlaceSortItems) {
+    std::stable_sort(items.begin(), items.end(), earlier);
+    return;
+  }
+  for (size_t i = 1; i < items.size(); ++i) {
+    for (size_t j = i; j > 0 && earlier(items[j], items[j - 1]); --j) std::swap(items[j], items[j - 1]);
+  }
+}
+
+}  // namespace
+
 bool TweenStore::Render(uint32_t index, double elapsed, Pass pass) {
   TweenNode& node = At(index);
   if (node.TargetGone()) return false;
@@ -228,13 +247,7 @@ bool TweenStore::Render(uint32_t index, double elapsed, Pass pass) {
     node.started = true;
     if (TweenPlugin* plugin = node.plugin.get()) plugin->Capture();
     if (node.isSequence) {
-      auto& items = Cold(index).items;
-      // By start time, keeping insertion order among equals; an insertion sort because sequences
-      // hold a handful of items and std::stable_sort takes a heap buffer at every start.
-      for (size_t i = 1; i < items.size(); ++i) {
-        for (size_t j = i; j > 0 && items[j].start < items[j - 1].start; --j)
-          std::swap(items[j], items[j - 1]);
-      }
+      SortByStart(Cold(index).items);
     }
     if (!Fire(index, Cold(index).onStart)) return true;
   }

@@ -114,6 +114,10 @@ glm::vec3 HeroesSystem::HeroPosition() const {
   return _playerManager != nullptr ? _playerManager->ActorInControlPosition() : glm::vec3(0.0f);
 }
 
+bool HeroesSystem::IsWormUnderground() const {
+  return _playerManager != nullptr && _playerManager->IsWormUnderground();
+}
+
 void HeroesSystem::DealHeroDamage(float amount) {
   if (!std::isfinite(amount) || amount < 0.0f) {
     Debug::LogErrorF("HeroesSystem.DealHeroDamage: damage {0} is not a finite amount of 0 or more, ignored",

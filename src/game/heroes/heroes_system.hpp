@@ -68,6 +68,8 @@ class HeroesSystem final : public BaseSystem {
   bool IsPlayerInCombat() const;
   // The position of the actor in control; the origin without a player manager.
   glm::vec3 HeroPosition() const;
+  // Whether the worm is off the surface; false without a player manager.
+  bool IsWormUnderground() const;
 
   // The only way enemies hurt the player: always the hero's health, mounted or not. A lethal blow
   // runs the death sequence once every observer of Health has heard the 0, then the player

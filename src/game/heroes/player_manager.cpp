@@ -67,14 +67,14 @@ IWormActor* PlayerManager::WormController() const {
   return _wormComponent ? _worm : nullptr;
 }
 
-glm::vec3 PlayerManager::ActorInControlPosition() const {
-  if (const Transform* actor = _currentActor.Get()) return actor->position();
-  return transform().position();
-}
-
 bool PlayerManager::IsWormUnderground() const {
   IWormActor* worm = WormController();
   return worm != nullptr && worm->CurrentState().Value() != WormState::AboveGround;
+}
+
+glm::vec3 PlayerManager::ActorInControlPosition() const {
+  if (const Transform* actor = _currentActor.Get()) return actor->position();
+  return transform().position();
 }
 
 glm::vec3 PlayerManager::MoverVelocity(bool worm) const {

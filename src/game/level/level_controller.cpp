@@ -30,6 +30,8 @@
 #include "game/hud/level_view_model.hpp"
 #include "game/loot/loot_config_checks.hpp"
 #include "game/loot/loot_system.hpp"
+#include "game/mortar/mortar_hit_projection_spawner.hpp"
+#include "game/mortar/mortar_system.hpp"
 #include "game/saves/file_storage.hpp"
 #include "game/saves/save_system.hpp"
 #include "game/saves/write_behind_storage.hpp"
@@ -151,9 +153,13 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   context->Add(std::make_unique<EnemySystem>(std::move(*enemies)));
   // 23
   context->Add(std::make_unique<LootSystem>(_lootParent.Get()));
+  // 24
+  context->Add(std::make_unique<MortarSystem>(_lootParent.Get()));
   // 26
   // Levels without a HUD (tool levels, tests) leave it unset; views then are not made.
   context->Add(std::make_unique<CanvasSystem>(_mainCanvasController.Get()));
+  // 30
+  context->Add(std::make_unique<MortarHitProjectionSpawner>(_particleFxParent.Get()));
   // 32
   context->Add(std::make_unique<PricesSystem>());
 

@@ -113,6 +113,13 @@ void LootController::UpdateDespawn(double now) {
   transform().setLocalScale(_defaultScale * std::clamp((_despawnTime - elapsed) / _despawnTime, 0.0f, 1.0f));
 }
 
+// The level's systems go at quit before the scene is torn down: the pieces still lying or flying
+// must not reach back into them when they are switched off afterwards.
+void LootController::OnApplicationQuit() {
+  _lootSystem = nullptr;
+  _heroesSystem = nullptr;
+}
+
 void LootController::OnDisable() {
   // Taken off the ground some other way than a pick-up: the cargo it had reserved is free again.
   if (_inRange && _lootSystem != nullptr) _lootSystem->CancelCollection(*this);

@@ -48,6 +48,7 @@ class LootController final : public Behaviour {
   void Awake() override;
   void Update() override;
   void OnDisable() override;
+  void OnApplicationQuit() override;
 
  private:
   void Follow(float deltaTime);

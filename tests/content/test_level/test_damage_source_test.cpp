@@ -39,6 +39,7 @@ class FakePlayerManager final : public IPlayerManager {
   const GameObject* WormObject() const override { return worm; }
   glm::vec3 ActorInControlPosition() const override { return {}; }
   bool HasLockedOnTarget() const override { return false; }
+  bool IsWormUnderground() const override { return false; }
   void RespawnHero() override {}
   void OnDamaged(float amount) override { damaged.push_back(amount); }
   void PlayLevelUp() override {}

@@ -20,6 +20,7 @@ class FakePlayerManager final : public IPlayerManager {
   const GameObject* WormObject() const override { return worm; }
   glm::vec3 ActorInControlPosition() const override { return mounted ? wormPosition : heroPosition; }
   bool HasLockedOnTarget() const override { return lockedOn; }
+  bool IsWormUnderground() const override { return wormUnderground; }
 
   void RespawnHero() override { _events.push_back("respawn"); }
   void OnDamaged(float amount) override { _events.push_back(fmt::format("damaged {0}", amount)); }
@@ -32,6 +33,7 @@ class FakePlayerManager final : public IPlayerManager {
   glm::vec3 heroPosition{1.0f, 0.0f, 2.0f};
   glm::vec3 wormPosition{-3.0f, 0.0f, 4.0f};
   bool lockedOn = false;
+  bool wormUnderground = false;
 
  private:
   std::vector<std::string>& _events;

@@ -1,0 +1,1 @@
+set(EXTRA_DEPS burrow_allocation_counter burrow_game_heroes burrow_engine_effects)
