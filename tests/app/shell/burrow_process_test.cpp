@@ -288,13 +288,8 @@ TEST(BurrowProcessTest, LevelFilePlaysWithItsOwnObjectsAndValues) {
   EXPECT_NE(run.output.find("LevelSaves/OwnFlats`"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Level 'OwnFlats'"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Ran 30 frames"), std::string::npos) << run.output;
-  // The enemy drop tables ship with the loot; until then their absence is the only warning allowed.
-  std::string warnings;
-  for (size_t at = run.output.find("[W]"); at != std::string::npos; at = run.output.find("[W]", at + 1)) {
-    const std::string line = run.output.substr(at, run.output.find('\n', at) - at);
-    if (line.find("there is no drop table") == std::string::npos) warnings += line + "\n";
-  }
-  EXPECT_EQ(warnings, "") << "a clean level plays without warnings\n" << run.output;
+  EXPECT_EQ(run.output.find("[W]"), std::string::npos) << "a clean level plays without warnings\n"
+                                                       << run.output;
 
   // A relative path is a file in the working folder, even where the game ships a level of that name.
   std::filesystem::create_directories(dir.Path() / "levels");

@@ -237,12 +237,7 @@ TEST_F(LevelTablesTest, TheShippedTablesStartWithoutAnError) {
   auto& controller = engine.scene().CreateGameObject("Level").AddComponent<LevelController>();
   ASSERT_TRUE(controller.IsLoaded());
   EXPECT_EQ(TableErrors(log), std::vector<std::string>{});
-  // The enemy drop tables ship with the loot; until then their absence is the only warning allowed.
-  std::vector<std::string> warnings;
-  for (const std::string& warning : log.Messages(LogLevel::Warning)) {
-    if (warning.find("there is no drop table") == std::string::npos) warnings.push_back(warning);
-  }
-  EXPECT_EQ(warnings, std::vector<std::string>{});
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0u) << log.Messages(LogLevel::Warning).front();
 }
 
 // Scene names come from level files, so a hostile one must still give a folder directly below the
