@@ -10,6 +10,7 @@
 #include "engine/scene/transform.hpp"
 #include "game/economy/item_system.hpp"
 #include "game/economy/resources_system.hpp"
+#include "game/enemies/i_enemy_model.hpp"
 #include "game/heroes/heroes_system.hpp"
 
 namespace burrow {
@@ -54,6 +55,12 @@ void LootSystem::DropLoot(const glm::vec3& position, std::span<const ResourceDro
     if (Rolls(row.LootProbability())) loot.push_back(LootModel::FromItemDrop(row, noDelay));
   }
   DropLoot(position, loot);
+}
+
+void LootSystem::DropLoot(const glm::vec3& position, IEnemyModel& model) {
+  const DamageSource source = model.LastDamageSource();
+  DropLoot(position, model.ResourcesDrop(), model.ItemsDrop(),
+           source == DamageSource::Harpoon || source == DamageSource::UndergroundAttack);
 }
 
 void LootSystem::DropLoot(const glm::vec3& position, std::span<const LootModel> loot) {

@@ -12,6 +12,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/enemies/i_enemy_loot_dropper.hpp"
 #include "game/frame/injector.hpp"
 #include "game/loot/item_drop_config_entry.hpp"
 #include "game/loot/loot_controller.hpp"
@@ -27,7 +28,7 @@ class HeroesSystem;
 class ItemSystem;
 class ResourcesSystem;
 
-class LootSystem final : public AddressablePoolSystem<LootController> {
+class LootSystem final : public AddressablePoolSystem<LootController>, public IEnemyLootDropper {
  public:
   // Radius (world units) of the circle a drop's stacks are spread on.
   static constexpr float LOOT_SLOT_RADIUS = 1.0f;
@@ -49,6 +50,8 @@ class LootSystem final : public AddressablePoolSystem<LootController> {
   // `position`. `noDelay`: pulled to the hero without the magnet delay.
   void DropLoot(const glm::vec3& position, std::span<const ResourceDropConfigEntry> resourceDrops,
                 std::span<const ItemDropConfigEntry> itemDrops, bool noDelay = false);
+  // A dead enemy's drops at `position`; harpooned or struck from below, they come without the delay.
+  void DropLoot(const glm::vec3& position, IEnemyModel& model) override;
   // One loot object per stack, stack k of n on the k-th of n points spread evenly on a circle of
   // LOOT_SLOT_RADIUS around `position` (the first along +x).
   void DropLoot(const glm::vec3& position, std::span<const LootModel> loot);

@@ -10,6 +10,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/enemies/i_enemy_projectile_launcher.hpp"
 #include "game/frame/injector.hpp"
 #include "game/mortar/mortar_projectile_controller.hpp"
 #include "game/mortar/mortar_shot.hpp"
@@ -20,7 +21,8 @@ namespace burrow {
 class HeroesSystem;
 class MortarHitProjectionSpawner;
 
-class MortarSystem final : public AddressablePoolSystem<MortarProjectileController> {
+class MortarSystem final : public AddressablePoolSystem<MortarProjectileController>,
+                           public IEnemyProjectileLauncher {
  public:
   // Flight time of a shell whose enemy row gives none that can be flown (0, negative, NaN).
   static constexpr float FALLBACK_LAND_DELAY = 1.5f;
@@ -38,6 +40,13 @@ class MortarSystem final : public AddressablePoolSystem<MortarProjectileControll
   // warned once per address; an empty address or a position that is not finite fires nothing.
   void Launch(std::string_view prefabAddress, const glm::vec3& origin, const glm::vec3& target,
               float landDelay, float damage, float aoeRadius);
+
+  // A ranged enemy's throw: Launch with the row's numbers (the thrower itself changes nothing).
+  void LaunchProjectile(const std::string& prefabAddress, const glm::vec3& origin, const glm::vec3& target,
+                        float landDelay, float damage, float aoeRadius, IEnemyModel& model) override {
+    static_cast<void>(model);
+    Launch(prefabAddress, origin, target, landDelay, damage, aoeRadius);
+  }
 
   // A shell that has landed (or was stopped) goes back under the address it was fired from.
   void ReturnToPool(const std::string& prefabAddress, MortarProjectileController& shell);
