@@ -68,6 +68,8 @@ class HeroAttackController final : public BaseEntityController, public IHeroAtta
   void EquipWeapon(const std::string& assetId);
   // No target, nothing near.
   void Disengage();
+  // One targeting check now (the timer runs one every 0.15 s while the hero is on foot).
+  void RunTargeting();
 
   static float GetLockOnDistance(float attackDistance) { return attackDistance + LOCK_ON_RANGE; }
   static float GetAwarenessDistance(float attackDistance) { return attackDistance + AWARENESS_RANGE; }
@@ -92,7 +94,6 @@ class HeroAttackController final : public BaseEntityController, public IHeroAtta
   void StartTargeting();
   void StopTargeting();
   void OnTargetingTic();
-  void RunTargeting();
   void UpdateState(AttackState state);
   void UpdateTarget(EnemyController* enemy);
   void ShowWeapon();
