@@ -12,6 +12,7 @@
 #include "engine/collision/physics.hpp"
 #include "engine/collision/sphere_collider.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/effects/decal.hpp"
 #include "engine/effects/particle_effect.hpp"
 #include "engine/effects/trail_renderer.hpp"
 #include "engine/math/mathf.hpp"
@@ -21,6 +22,9 @@
 #include "engine/scene/scene.hpp"
 #include "game/camera/camera_follow_controller.hpp"
 #include "game/effects/camera_fx_controller.hpp"
+#include "game/hero_attack/hero_attack_controller.hpp"
+#include "game/hero_attack/hero_weapon_swing.hpp"
+#include "game/hero_attack/range_decal.hpp"
 #include "game/heroes/hero_character.hpp"
 #include "game/heroes/hero_controller.hpp"
 #include "game/heroes/mount_dismount_entry_point.hpp"
@@ -35,6 +39,7 @@ namespace burrow {
 namespace {
 
 constexpr int CHARACTERS_LAYER = 8;
+constexpr const char* HERO_BLADE = "Heroes/Weapons/Blade";
 
 // sRGB hex of the style guide, as the linear colour the renderers take.
 Color Hex(unsigned rgb) {
@@ -75,14 +80,25 @@ ParticleEffect& AddDust(GameObject& object, Color color) {
 
 AnimatorController HeroAnimator() {
   AnimatorController controller("Hero");
-  controller.AddFloat(HeroController::ANIMATOR_MOVEMENT).AddBool(HeroController::ANIMATOR_IS_MOUNTED);
+  controller.AddFloat(HeroController::ANIMATOR_MOVEMENT)
+      .AddBool(HeroController::ANIMATOR_IS_MOUNTED)
+      .AddBool(HeroAttackController::ANIMATOR_IS_ATTACKING)
+      .AddFloat(HeroAttackController::ANIMATOR_ATTACK_SPEED, HeroAttackController::ATTACK_ANIMATION_SCALAR);
   controller.AddState("Idle", 2.0f).Loop();
   controller.AddState("Run", 0.6f).Loop().Event(0.0f, "RunningStep").Event(0.5f, "RunningStep");
   controller.AddState("Ride", 2.0f).Loop();
+  // One swing per loop: the arm draws back, then the blow lands a little past the middle.
+  controller.AddState("Attack", 0.8f)
+      .Loop()
+      .SpeedParameter(HeroAttackController::ANIMATOR_ATTACK_SPEED)
+      .Event(0.2f, HeroWeaponSwing::WIND_UP_EVENT)
+      .Event(0.55f, HeroWeaponSwing::BLOW_EVENT);
   controller.AddTransition("Idle", "Run").Greater(HeroController::ANIMATOR_MOVEMENT, 0.1f);
   controller.AddTransition("Run", "Idle").Less(HeroController::ANIMATOR_MOVEMENT, 0.1f);
   controller.AddAnyStateTransition("Ride").If(HeroController::ANIMATOR_IS_MOUNTED);
   controller.AddTransition("Ride", "Idle").IfNot(HeroController::ANIMATOR_IS_MOUNTED);
+  controller.AddAnyStateTransition("Attack").If(HeroAttackController::ANIMATOR_IS_ATTACKING);
+  controller.AddTransition("Attack", "Idle").IfNot(HeroAttackController::ANIMATOR_IS_ATTACKING);
   return controller;
 }
 
@@ -151,7 +167,6 @@ GameObject& MakeHero(Scene& scene) {
       Ref<MeshRenderer>(&AddShape(head, Primitive::Sphere, glm::vec3(0.45f), Colors::White));
   character._headTransform = Ref<Transform>(&head.transform());
   GameObject& rightHand = Child(scene, model, "RightHand", {0.4f, 0.9f, 0.15f});
-  AddShape(rightHand, Primitive::Box, {0.1f, 0.9f, 0.1f}, Colors::White, {0.0f, 0.35f, 0.0f});
   character._rightHandTransform = Ref<Transform>(&rightHand.transform());
   GameObject& leftHand = Child(scene, model, "LeftHand", {-0.4f, 0.9f, 0.15f});
   character._leftHandTransform = Ref<Transform>(&leftHand.transform());
@@ -160,10 +175,33 @@ GameObject& MakeHero(Scene& scene) {
   GameObject& dust = Child(scene, go, "RunDust", glm::vec3(0.0f));
   character._runningParticles = Ref<ParticleEffect>(&AddDust(dust, Hex(0xC9A15C)));
 
+  // The ring lies on the ground under him, white as the game's zones, drawn only while locked on.
+  GameObject& ring = Child(scene, go, "RangeRing", glm::vec3(0.0f));
+  ring.transform().setLocalRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
+  auto& ringDecal = ring.AddComponent<Decal>();
+  ringDecal.material().setColor({1.0f, 1.0f, 1.0f, 0.7f});
+  auto& rangeDecal = ring.AddComponent<RangeDecal>();
+  rangeDecal._decal = Ref<Decal>(&ringDecal);
+
   auto& hero = go.AddComponent<HeroController>();
   hero._playerMovement = Ref<PlayerMovementController>(&movement);
   hero._character = Ref<HeroCharacter>(&character);
   hero._collider = Ref<Collider>(go.GetComponent<CapsuleCollider>());
+
+  // On the body, so the blow faces where the hero has turned to his target.
+  auto& attack = model.AddComponent<HeroAttackController>();
+  attack._heroController = Ref<HeroController>(&hero);
+  attack._rangeDecal = Ref<RangeDecal>(&rangeDecal);
+  attack._hitBoxHalfExtends = glm::vec3(0.7f, 1.0f, 0.75f);
+  attack._initialWeapon = HERO_BLADE;
+  model.AddComponent<HeroWeaponSwing>()._arm = Ref<Transform>(&rightHand.transform());
+  return go;
+}
+
+// A thin white blade held upright from the hand.
+GameObject& MakeHeroBlade(Scene& scene) {
+  GameObject& go = scene.CreateGameObject("Blade");
+  AddShape(go, Primitive::Box, {0.1f, 0.9f, 0.1f}, Colors::White, {0.0f, 0.35f, 0.0f});
   return go;
 }
 
@@ -300,6 +338,7 @@ void RegisterPlayerPrefabs(Assets& assets) {
   assets.RegisterPrefab("Level/PlayerManager", &MakePlayerManager);
   assets.RegisterPrefab("Level/CameraRig", &MakeCameraRig);
   assets.RegisterPrefab("Heroes/Hero", &MakeHero);
+  assets.RegisterPrefab(HERO_BLADE, &MakeHeroBlade);
   assets.RegisterPrefab("Heroes/Worm", &MakeWorm);
   assets.RegisterPrefab("Level/MountDismountEntryPoint", &MakeEntryPoint);
   assets.RegisterPrefab("Level/TestAttackHole", &MakeTestAttackHole);

@@ -6,6 +6,9 @@
 #include "content/stand_ins/test_attack_hole.hpp"
 #include "content/stand_ins/test_underground_attack.hpp"
 #include "engine/level/scene_fields.hpp"
+#include "game/hero_attack/hero_attack_controller.hpp"
+#include "game/hero_attack/hero_weapon_swing.hpp"
+#include "game/hero_attack/range_decal.hpp"
 #include "game/heroes/hero_character.hpp"
 #include "game/heroes/hero_controller.hpp"
 #include "game/heroes/mount_dismount_entry_point.hpp"
@@ -58,6 +61,7 @@ void RegisterPlayerManager() {
   using P = PlayerManager;
   SceneFields::Register<P>("PlayerManager")
       .Field("_heroController", &P::_heroController)
+      .Field("_heroAttackController", &P::_heroAttackController)
       .Field("_wormController", &P::_wormController)
       .Field("_dismountParticles", &P::_dismountParticles)
       .Field("_heroRespawnPoint", &P::_heroRespawnPoint)
@@ -70,6 +74,33 @@ void RegisterPlayerManager() {
       .Property<float>("_fpDistanceDismounted", NonNegative(&P::_fpDistanceDismounted))
       .Property<float>("_fpDampDismounted", NonNegative(&P::_fpDampDismounted))
       .Property<float>("_fpReleaseDampDismounted", NonNegative(&P::_fpReleaseDampDismounted));
+}
+
+std::string SetHitBox(HeroAttackController& attack, const glm::vec3& halfExtends) {
+  if (!std::isfinite(halfExtends.x) || !std::isfinite(halfExtends.y) || halfExtends.x < 0.0f ||
+      halfExtends.y < 0.0f)
+    return "expected finite half sizes of 0 or more";
+  // z follows the attack range; whatever the scene says there is replaced.
+  attack._hitBoxHalfExtends = glm::vec3(halfExtends.x, halfExtends.y, attack._hitBoxHalfExtends.z);
+  return {};
+}
+
+void RegisterHeroAttack() {
+  using A = HeroAttackController;
+  SceneFields::Register<A>("HeroAttackController")
+      .Field("_heroController", &A::_heroController)
+      .Field("_rangeDecal", &A::_rangeDecal)
+      .Property<glm::vec3>("_hitBoxHalfExtends", &SetHitBox)
+      .Field("_initialWeapon", &A::_initialWeapon);
+  SceneFields::Register<RangeDecal>("RangeDecal").Field("_decal", &RangeDecal::_decal);
+  using W = HeroWeaponSwing;
+  SceneFields::Register<W>("HeroWeaponSwing")
+      .Field("_arm", &W::_arm)
+      .Property<float>("_windUpAngle", Finite(&W::_windUpAngle))
+      .Property<float>("_followThroughAngle", Finite(&W::_followThroughAngle))
+      .Property<float>("_windUpDuration", NonNegative(&W::_windUpDuration))
+      .Property<float>("_blowDuration", NonNegative(&W::_blowDuration))
+      .Property<float>("_recoverDuration", NonNegative(&W::_recoverDuration));
 }
 
 void RegisterHero() {
@@ -177,6 +208,7 @@ void RegisterLevelPieces() {
 
 void RegisterPlayerSceneFields() {
   RegisterPlayerManager();
+  RegisterHeroAttack();
   RegisterHero();
   RegisterWorm();
   RegisterLevelPieces();

@@ -14,6 +14,8 @@
 
 namespace burrow {
 
+class EnemyController;
+class IHeroAttackController;
 class IHeroModel;
 class PlayerManager;
 
@@ -22,6 +24,8 @@ class HeroController final : public BaseEntityController {
   static constexpr const char* ANIMATOR_MOVEMENT = "Movement";
   static constexpr const char* ANIMATOR_IS_MOUNTED = "IsMounted";
   static constexpr float TURN_BACK_DURATION = 0.25f;
+  // How fast the hero's body swings round to a locked-on enemy, degrees per second.
+  static constexpr float TURN_TO_TARGET_SPEED = 750.0f;
 
   // Scene data, in declaration order. Without them set, the ones on this object or below.
   Ref<PlayerMovementController> _playerMovement;
@@ -43,6 +47,7 @@ class HeroController final : public BaseEntityController {
   Collider* HeroCollider();
 
  protected:
+  void Update() override;
   void OnTriggerEnter(Collider& other) override;
   void OnDisable() override;
 
@@ -50,6 +55,8 @@ class HeroController final : public BaseEntityController {
   void OnInput(const PlayerInputEvent& input);
   void OnMountChanged(const bool& mounted);
   void OnMovementLockChanged(const bool& locked);
+  void OnTargetChanged(EnemyController* const& enemy);
+  IHeroAttackController* Attack() const;
   Animator* HeroAnimator();
 
   Ref<PlayerManager> _playerManager;

@@ -67,6 +67,15 @@ IWormActor* PlayerManager::WormController() const {
   return _wormComponent ? _worm : nullptr;
 }
 
+IHeroAttackController* PlayerManager::HeroAttackController() const {
+  return _heroAttackComponent ? _heroAttack : nullptr;
+}
+
+bool PlayerManager::HasLockedOnTarget() const {
+  const IHeroAttackController* attack = HeroAttackController();
+  return attack != nullptr && attack->HasLockedOnTarget();
+}
+
 bool PlayerManager::IsWormUnderground() const {
   IWormActor* worm = WormController();
   return worm != nullptr && worm->CurrentState().Value() != WormState::AboveGround;
@@ -115,6 +124,21 @@ bool PlayerManager::FindWorm() {
   return _worm != nullptr;
 }
 
+void PlayerManager::FindHeroAttack() {
+  _heroAttack = nullptr;
+  if (GameObject* object = _heroAttackController.Get()) {
+    _heroAttack = object->GetComponent<IHeroAttackController>();
+    if (_heroAttack == nullptr) {
+      Debug::LogErrorF(
+          "PlayerManager '{0}': field _heroAttackController names no hero attack; the hero does not fight",
+          gameObject().name());
+    }
+  } else if (const HeroController* hero = _heroController.Get()) {
+    _heroAttack = hero->gameObject().GetComponentInChildren<IHeroAttackController>(true);
+  }
+  _heroAttackComponent = Ref<Component>(dynamic_cast<Component*>(_heroAttack));
+}
+
 bool PlayerManager::CheckSceneReferences() {
   bool complete = true;
   if (!_heroController) {
@@ -130,6 +154,7 @@ bool PlayerManager::CheckSceneReferences() {
     complete = false;
   }
   if (_heroesSystem == nullptr) complete = false;  // injection has said so
+  FindHeroAttack();
   for (const auto& [field, point] : {std::pair{"_heroRespawnPoint", &_heroRespawnPoint},
                                      std::pair{"_wormRespawnPoint", &_wormRespawnPoint}}) {
     if (!*point) {
@@ -162,6 +187,7 @@ void PlayerManager::OnStart() {
   _worm->StartUp(*this, *WormModel());
   Observe(_worm->CurrentState(),
           Callback<void(const WormState&)>::Bind<&PlayerManager::OnWormStateChanged>(this));
+  if (IHeroAttackController* attack = HeroAttackController()) attack->Setup(*_heroesSystem);
   // Through the reference: the hero's object may go before this manager at teardown.
   Observe(HeroModel()->Health(),
           Callback<void(const float&)>::Bind(this,
@@ -170,6 +196,10 @@ void PlayerManager::OnStart() {
                                                  heroController->OnHealthChanged(health);
                                              }),
           true);
+  Observe(HeroModel()->AttackSpeed(),
+          Callback<void(const float&)>::Bind<&PlayerManager::OnHeroAttackSpeedChanged>(this), true);
+  Observe(HeroModel()->AttackRange(),
+          Callback<void(const float&)>::Bind<&PlayerManager::OnHeroAttackRangeChanged>(this), true);
   if (_progressSystem != nullptr) {
     IProgressModel& progress = _progressSystem->ProgressModel();
     Observe(progress.XpGainedSignal(),
@@ -252,6 +282,11 @@ void PlayerManager::ChangeNavigationType(NavigationType type, Transform* anchor,
     UnlockAfterNavigationChange();
   } else {
     PlaceForDismount(hero, anchor, animate);
+  }
+  // The ring on the ground shows the reach of the weapon in use: the hero's blade on foot (the
+  // worm's harpoon takes it while he rides).
+  if (!mounted) {
+    if (IHeroAttackController* attack = HeroAttackController()) attack->SetDamageRangeUI();
   }
   _updateIsMounted.Notify(mounted);
 }
@@ -356,6 +391,15 @@ void PlayerManager::OnDamaged(float damage) {
 
 void PlayerManager::OnHealed() {
   if (_feedback != nullptr) _feedback->PlayHealScreen();
+}
+
+// Through the component's reference: the attack's object may go before this manager.
+void PlayerManager::OnHeroAttackSpeedChanged(const float& attackSpeed) {
+  if (IHeroAttackController* attack = HeroAttackController()) attack->SetAttackSpeed(attackSpeed);
+}
+
+void PlayerManager::OnHeroAttackRangeChanged(const float& attackRange) {
+  if (IHeroAttackController* attack = HeroAttackController()) attack->SetAttackRange(attackRange);
 }
 
 void PlayerManager::OnXpGained(const int32_t& xp) {

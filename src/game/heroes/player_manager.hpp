@@ -18,6 +18,7 @@
 #include "game/camera/i_camera_follow_target.hpp"
 #include "game/entities/base_game_entity_controller.hpp"
 #include "game/heroes/hero_controller.hpp"
+#include "game/heroes/i_hero_attack_controller.hpp"
 #include "game/heroes/i_player_feedback.hpp"
 #include "game/heroes/i_player_manager.hpp"
 #include "game/heroes/i_worm_actor.hpp"
@@ -43,6 +44,8 @@ class PlayerManager final : public BaseGameEntityController,
 
   // Scene data, in declaration order.
   Ref<HeroController> _heroController;
+  // The object of the hero's attack controller; unset, the one on the hero or below him.
+  Ref<GameObject> _heroAttackController;
   // The worm's object; its worm controller is what this manager drives.
   Ref<GameObject> _wormController;
   // Prefab address of the effect spawned where the hero steps off the worm; empty for none.
@@ -70,7 +73,7 @@ class PlayerManager final : public BaseGameEntityController,
   const GameObject* HeroObject() const override;
   const GameObject* WormObject() const override;
   glm::vec3 ActorInControlPosition() const override;
-  bool HasLockedOnTarget() const override { return false; }
+  bool HasLockedOnTarget() const override;
   bool IsWormUnderground() const override;
   glm::vec3 MoverVelocity(bool worm) const override;
   void RespawnHero() override;
@@ -87,6 +90,8 @@ class PlayerManager final : public BaseGameEntityController,
   // The camera's transform; null without a camera.
   Transform* CameraTransform() const;
   HeroController* GetHeroController() const { return _heroController.Get(); }
+  // The hero's attack; null when the scene has none (the hero then never fights).
+  IHeroAttackController* HeroAttackController() const;
   IWormActor* WormController() const;
   // Started with a camera rig and the models: input and modes work.
   bool IsActiveManager() const { return _active; }
@@ -119,9 +124,12 @@ class PlayerManager final : public BaseGameEntityController,
   };
 
   bool FindWorm();
+  void FindHeroAttack();
   bool CheckSceneReferences();
   void MoveForwardPoint(const glm::vec3& direction, float damp, float deltaTime);
   void OnWormStateChanged(const WormState& state);
+  void OnHeroAttackSpeedChanged(const float& attackSpeed);
+  void OnHeroAttackRangeChanged(const float& attackRange);
   void OnXpGained(const int32_t& xp);
   void OnLevelUp(const int32_t& level);
   void PlaceForMount(Transform& hero, Transform& anchor, bool animate);
@@ -137,6 +145,8 @@ class PlayerManager final : public BaseGameEntityController,
   Signal<bool> _updateIsMounted;
   IWormActor* _worm = nullptr;
   Ref<Component> _wormComponent;
+  IHeroAttackController* _heroAttack = nullptr;
+  Ref<Component> _heroAttackComponent;
   IPlayerFeedback* _feedback = nullptr;
   IVibration* _vibration = nullptr;
   const IJoystick* _joystick = nullptr;
