@@ -15,6 +15,8 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tweens.hpp"
+#include "game/enemies/enemy_controller.hpp"
+#include "game/enemies/i_enemy_model.hpp"
 #include "game/heroes/i_hero_model.hpp"
 #include "game/heroes/mount_dismount_entry_point.hpp"
 #include "game/heroes/player_manager.hpp"
@@ -155,7 +157,14 @@ void WormController::OnTriggerEnter(Collider& other) {
       TakeHole(*hole, *model);
     }
   }
-  // Enemies join here once they exist: each entry is one ram hit of the worm's attack damage.
+  // Every entry of an enemy is one ram hit (one that leaves and comes back is rammed again).
+  if (auto* enemy = other.GetComponent<EnemyController>()) {
+    IEnemyModel* model = enemy->Model();
+    if (model != nullptr && _currentState.Value() == WormState::AboveGround) {
+      if (Animator* animator = _animator.Get()) animator->SetTrigger(ANIMATOR_ID_ATTACKING);
+      model->Damage(_heroModel->AttackDamage(), DamageSource::WormRam);
+    }
+  }
 }
 
 void WormController::TakeHole(IUndergroundAttackHole& hole, IUndergroundAttackHoleModel& model) {

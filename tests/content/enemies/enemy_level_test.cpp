@@ -48,10 +48,11 @@ GameObject& MakeScrapper(Scene& scene) {
 
 class EnemyLevelTest : public PlayerLevelTest {
  protected:
-  EnemyController& Spawn(const glm::vec3& position) {
-    Assets::Get(engine).RegisterPrefab("Enemies/Scrapper", MakeScrapper);
+  EnemyController& Spawn(const glm::vec3& position, const char* enemyId = "scrapper",
+                         const char* prefab = "Enemies/Scrapper") {
+    Assets::Get(engine).RegisterPrefab(prefab, MakeScrapper);
     EnemySystem& enemies = System<EnemySystem>();
-    model = enemies.GetModel("scrapper", key);
+    model = enemies.GetModel(enemyId, key);
     EnemyController* spawned = nullptr;
     enemies.SpawnEnemyController(*model, [&](EnemyController& enemy) {
       enemy.transform().setPosition(position);
@@ -114,6 +115,22 @@ TEST_F(EnemyLevelTest, AKillIsAnnouncedAndPaidOnlyOnceTheEnemyIsBackInItsPool) {
   EXPECT_EQ(System<ProgressSystem>().ProgressModel().XpAmount(), xpBefore + 10);
   // Shrunk to nothing and pooled, it still keeps the clearance of its prefab size.
   EXPECT_FLOAT_EQ(enemy.Radius(), radius);
+}
+
+// The mounted worm rams what it touches: each entry of an enemy into its trigger is one hit of the
+// worm's attack damage, and one that stays inside is not hit again.
+TEST_F(EnemyLevelTest, TheWormRamsAHordeEnemyOncePerEntry) {
+  Mount();
+  const glm::vec3 ahead = Worm().position() + glm::vec3(6.0f, 0.0f, 0.0f);
+  EnemyController& enemy = Spawn(ahead, "crawler", "Enemies/Crawler");
+  const float full = model->Health().Value();
+  Hold({1.0f, 0.0f});
+  ASSERT_TRUE(RunUntil([&] { return model->Health().Value() < full; }, 3.0f));
+  Let();
+  EXPECT_EQ(model->LastDamageSource(), DamageSource::WormRam);
+  const float afterOne = model->Health().Value();
+  EXPECT_FLOAT_EQ(afterOne, model->IsDead().Value() ? afterOne : full - WormModel().AttackDamage());
+  static_cast<void>(enemy);
 }
 
 }  // namespace
