@@ -38,6 +38,7 @@
 #include "game/economy/economy_config_checks.hpp"
 #include "game/economy/icon_config_checks.hpp"
 #include "game/heroes/heroes_config_checks.hpp"
+#include "game/spawners/spawners_config_checks.hpp"
 
 namespace burrow {
 namespace {
@@ -78,6 +79,7 @@ int RunCheck(const AppOptions& options, std::ostream& out) {
   ConfigCheckRegistry registry;
   AddEconomyConfigChecks(registry);
   AddHeroesConfigChecks(registry);
+  AddSpawnersConfigChecks(registry);
   AddIconConfigChecks(registry, [&assets](std::string_view address) { return assets.HasSprite(address); });
   const ConfigCheckResult result = RunConfigCheck(registry, folder);
   Debug::SetConsoleEnabled(true);
