@@ -39,6 +39,7 @@
 #include "game/economy/icon_config_checks.hpp"
 #include "game/heroes/heroes_config_checks.hpp"
 #include "game/loot/loot_config_checks.hpp"
+#include "game/spawners/spawners_config_checks.hpp"
 
 namespace burrow {
 namespace {
@@ -79,6 +80,7 @@ int RunCheck(const AppOptions& options, std::ostream& out) {
   ConfigCheckRegistry registry;
   AddEconomyConfigChecks(registry);
   AddHeroesConfigChecks(registry);
+  AddSpawnersConfigChecks(registry);
   AddIconConfigChecks(registry, [&assets](std::string_view address) { return assets.HasSprite(address); });
   AddLootConfigChecks(registry, [&assets](std::string_view address) { return assets.HasPrefab(address); });
   const ConfigCheckResult result = RunConfigCheck(registry, folder);

@@ -9,6 +9,7 @@
 #include "content/prefabs/mortar_prefabs.hpp"
 #include "content/prefabs/player_prefabs.hpp"
 #include "content/prefabs/poi_prefabs.hpp"
+#include "content/prefabs/spawner_prefabs.hpp"
 #include "content/prefabs/test_level_prefabs.hpp"
 #include "content/prefabs/ui_sprites.hpp"
 #include "content/prefabs/window_prefabs.hpp"
@@ -37,6 +38,7 @@ void PrepareEngine(Engine& engine) {
   RegisterWindowPrefabs(assets);
   RegisterHudPrefabs(assets);
   RegisterPoiPrefabs(assets);
+  RegisterSpawnerPrefabs(assets);
   RegisterEffectPrefabs(assets);
   RegisterLootPrefabs(assets);
   RegisterMortarPrefabs(assets);

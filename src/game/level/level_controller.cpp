@@ -35,6 +35,8 @@
 #include "game/saves/file_storage.hpp"
 #include "game/saves/save_system.hpp"
 #include "game/saves/write_behind_storage.hpp"
+#include "game/spawners/enemy_spawner_system.hpp"
+#include "game/spawners/spawners_config_checks.hpp"
 #include "game/time/time_controller.hpp"
 #include "game/time/time_system.hpp"
 #include "game/ui/windows_controller.hpp"
@@ -82,6 +84,9 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   // 7
   auto upgrades = ConfigLoader::LoadIndexedConfigTable<UpgradeConfigEntry>(_configsProvider.UpgradesUrl());
   if (!upgrades) return nullptr;
+  // 8
+  auto spawners = ConfigLoader::LoadConfigTable<EnemySpawnerConfigEntry>(_configsProvider.SpawnersUrl());
+  if (!spawners) return nullptr;
   // 10
   auto progress =
       ProgressConfig::Load(_configsProvider.ProgressConfigUrl(), _configsProvider.RewardsConfigUrl());
@@ -108,6 +113,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
       LootConfigAddresses{.resourceDrops = _configsProvider.ResourcesDropUrl(),
                           .itemDrops = _configsProvider.ItemDropUrl(),
                           .items = _configsProvider.ItemsUrl()});
+  AddSpawnersConfigChecks(checks, SpawnersConfigAddresses{.spawners = _configsProvider.SpawnersUrl(),
+                                                          .enemies = _configsProvider.EnemiesUrl()});
   LogConfigCheckErrors(checks);
   Debug::LogF("<color=yellow>LevelController: configs init in {0} ms</color>",
               stopWatch.ElapsedMilliseconds());
@@ -151,6 +158,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   context->Add(std::make_unique<HeroesSystem>(std::move(*heroes), playerManager));
   // 15
   context->Add(std::make_unique<EnemySystem>(std::move(*enemies)));
+  // 17
+  context->Add(std::make_unique<EnemySpawnerSystem>(std::move(*spawners)));
   // 23
   context->Add(std::make_unique<LootSystem>(_lootParent.Get()));
   // 24

@@ -455,7 +455,7 @@ TEST(BurrowProcessTest, CheckNamesAnIconTheGameHasNoPictureFor) {
                             ":8:6: error: iconAddress of \"lens\" names sprite \"Icons/Items/Lense\""),
             std::string::npos)
       << run.output;
-  EXPECT_NE(run.output.find("9 tables checked, 1 failed"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("10 tables checked, 1 failed"), std::string::npos) << run.output;
 }
 
 // A headless run told to play for hours is stopped by a signal the way a phone closes the app: the
