@@ -128,7 +128,7 @@ Built MakeEnemy(Scene& scene, const Kind& kind, Collider& (*addCollider)(GameObj
   root.setLayer(EnemyLayer());
   auto& agent = root.AddComponent<NavMeshAgent>(kind.agent);
   Collider& collider = addCollider(root);
-  GameObject& shadow = Child(root, "Shadow", {0.0f, 0.02f, 0.0f});
+  GameObject& shadow = Child(root, "Shadow", {0.0f, 0.04f, 0.0f});
   shadow.AddComponent<MeshRenderer>(Primitive::Disc, glm::vec3(kind.shadowSize, 0.0f, kind.shadowSize))
       .material()
       .setColor({0.0f, 0.0f, 0.0f, 0.35f});
