@@ -2,6 +2,8 @@
 
 #include "content/engine_test/engine_test_prefabs.hpp"
 #include "content/prefabs/effect_prefabs.hpp"
+#include "content/prefabs/enemy_hud_prefabs.hpp"
+#include "content/prefabs/enemy_prefabs.hpp"
 #include "content/prefabs/hud_prefabs.hpp"
 #include "content/prefabs/level_prefabs.hpp"
 #include "content/prefabs/loot_prefabs.hpp"
@@ -42,6 +44,8 @@ void PrepareEngine(Engine& engine) {
   RegisterEffectPrefabs(assets);
   RegisterLootPrefabs(assets);
   RegisterMortarPrefabs(assets);
+  RegisterEnemyPrefabs(assets);
+  RegisterEnemyHudPrefabs(assets);
   RegisterUiSprites(assets);
   RegisterMainCanvasPrefab(assets);
   // The engine test level plays from the command line like any other level.

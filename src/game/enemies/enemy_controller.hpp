@@ -36,6 +36,9 @@ class ResourcesSystem;
 
 class EnemyController final : public BaseEntityController {
  public:
+  // The collision layer enemies are on, for the weapons' queries.
+  static constexpr const char* ENEMY_LAYER_NAME = "Enemy";
+
   // Scene data, in declaration order. Without the first three set, the ones on this object or below.
   Ref<EnemyVisualController> _visualController;
   Ref<NavMeshAgent> _agent;

@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tweens.hpp"
+#include "game/enemies/enemy_fx_controller.hpp"
 #include "game/enemies/i_enemy_model.hpp"
 
 namespace burrow {
@@ -16,6 +17,7 @@ void EnemyVisualController::Awake() {
   _baseScale = transform().localScale();
   if (!_animator) _animator = gameObject().GetComponentInChildren<Animator>(true);
   if (!_agent) _agent = gameObject().GetComponentInParent<NavMeshAgent>();
+  if (!_effectsController) _effectsController = gameObject().GetComponentInChildren<EnemyFxController>(true);
 }
 
 Animator* EnemyVisualController::GetAnimator() const {
@@ -24,6 +26,7 @@ Animator* EnemyVisualController::GetAnimator() const {
 
 void EnemyVisualController::Setup(IEnemyModel& model, Context* context) {
   static_cast<void>(context);
+  if (EnemyFxController* fx = _effectsController.Get()) fx->Setup(model);
   _lastHealth = model.Health().Value();
   _lastMovement = -1.0f;
   _scaleTween.Kill();
@@ -84,12 +87,15 @@ void EnemyVisualController::SetScared() {
 }
 
 void EnemyVisualController::OnHealthChanged(float health) {
-  // The damage tint belongs to the effects spawners; here only the last health is kept for them.
+  if (health < _lastHealth) {
+    if (EnemyFxController* fx = _effectsController.Get()) fx->PlayDamage();
+  }
   _lastHealth = health;
 }
 
 void EnemyVisualController::PlayDeath(std::function<void()> callback) {
   _scaleTween.Kill();
+  if (EnemyFxController* fx = _effectsController.Get()) fx->PlayDeath();
   if (Tweens::Current() == nullptr) {
     transform().setLocalScale(glm::vec3(0.0f));
     if (callback) callback();

@@ -18,6 +18,7 @@ namespace burrow {
 
 class Animator;
 class Context;
+class EnemyFxController;
 class IEnemyModel;
 class NavMeshAgent;
 class Renderer;
@@ -37,6 +38,8 @@ class EnemyVisualController final : public Behaviour, public AnimationEventRecei
   Ref<Renderer> _renderer;
   Ref<Animator> _animator;
   Ref<NavMeshAgent> _agent;
+  // The hit flash, the death puff and the carried item's badge; none played without one.
+  Ref<EnemyFxController> _effectsController;
   // Seconds of the attack clips at speed 1.
   float _meleeAttackClipLength = 1.3f;
   float _rangedAttackClipLength = 1.3f;
@@ -51,6 +54,7 @@ class EnemyVisualController final : public Behaviour, public AnimationEventRecei
   void SetMeleeAttacking(float attackRate);
   void SetRangedAttacking(float attackRate);
   void SetScared();
+  // A drop below the last health seen plays the hit effect.
   void OnHealthChanged(float health);
   // Shrinks the enemy away; `callback` runs when it has gone (at once without tweens).
   void PlayDeath(std::function<void()> callback);
