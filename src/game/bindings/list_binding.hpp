@@ -4,7 +4,7 @@
 // its place (shown, and set up unless it already shows that very view model), views left over are
 // hidden and kept for later, and missing views are built from the template inside the container.
 // Views are never destroyed by the binding; they borrow their view models, which the sequence's
-// owner destroys.
+// owner destroys (the binding's end makes every view let go of its view model first).
 //
 // Without a template or a container a missing view cannot be built: the error is logged and that
 // view model is skipped. A managed view destroyed by someone else is rebuilt at its place.
@@ -66,6 +66,14 @@ class ListBinding final : public BaseValueBinding<std::vector<TViewModel*>> {
       }
       view->gameObject().SetActive(true);
       if (view->ViewModel() != viewModels[i]) view->Setup(viewModels[i]);
+    }
+  }
+
+  // The views let go of their view models: the owner destroys them after the binding, and a hidden or
+  // pooled view must not reach a freed one when it is shown or switched off later.
+  void OnDestroyImpl() override {
+    for (const Ref<TView>& view : _instantiatedViews) {
+      if (TView* live = view.Get()) live->Setup(static_cast<TViewModel*>(nullptr));
     }
   }
 

@@ -24,6 +24,11 @@ class ViewModelBinding final : public BaseValueBinding<TViewModel*> {
     view->Setup(viewModel);
   }
 
+  // The child lets go of the view model, which its owner destroys after the binding.
+  void OnDestroyImpl() override {
+    if (TView* view = _view.Get()) view->Setup(static_cast<TViewModel*>(nullptr));
+  }
+
  private:
   Ref<TView> _view;
 };

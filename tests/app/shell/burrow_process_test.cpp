@@ -150,6 +150,28 @@ TEST(BurrowProcessTest, HeadlessRunPlaysTheDefaultLevelAndSaves) {
       << "the publisher SDK wrote into the data folder";
 }
 
+// The combat arena plays itself: the hero, left alone beside a scrapper spawner, fights on his own,
+// and a minute later the experience, the Scrap carried and the spawner's record are on disk.
+TEST(BurrowProcessTest, TheCombatArenaPlaysAMinuteOfFightingWithoutInput) {
+  test::TempDir dir;
+  const auto data = dir.Path() / "data";
+  const RunResult run = RunBurrow(
+      dir, {"--headless", "--frames", "3600", "--data-dir", data.string(), "--level", "combat_test"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("[E]"), std::string::npos) << run.output;
+  const auto saves = data / "LevelSaves";
+  const auto progress = nlohmann::json::parse(ReadText(saves / "progress_"), nullptr, false);
+  ASSERT_FALSE(progress.is_discarded()) << ReadText(saves / "progress_");
+  EXPECT_GE(progress.value("xpAmount", 0), 30) << progress.dump();
+  const auto carried = nlohmann::json::parse(ReadText(saves / "player_resources"), nullptr, false);
+  int scrap = 0;
+  if (!carried.is_discarded())
+    for (const auto& item : carried["items"])
+      if (item["objectType"] == "Scrap") scrap = item["amount"].get<int>();
+  EXPECT_GT(scrap, 0) << ReadText(saves / "player_resources");
+  EXPECT_TRUE(std::filesystem::exists(saves / "enemy_spawner_combat_test_scrappers")) << run.output;
+}
+
 // Named cheats run after the first frame as taps on their cells would; a name no cheat has runs
 // nothing, lists the known ones and ends the run with status 2.
 TEST(BurrowProcessTest, NamedCheatsRunAfterTheFirstFrameAndAnUnknownOneExitsTwo) {

@@ -85,6 +85,7 @@ class EnemyPrefabLevelTest : public ::testing::Test {
 TEST_F(EnemyPrefabLevelTest, AHitScrapperShowsItsBarAndADeadOneShrinksAwayIntoItsPool) {
   Transform& body = enemy->VisualController()->transform();
   EXPECT_FLOAT_EQ(body.localScale().x, 1.0f);
+  const int live = enemies->LiveCount();  // the level's own spawners keep theirs
   EXPECT_FALSE(Shows(kBarFill));  // at full health there is no bar
   EnemyFxController& fx = *enemy->VisualController()->_effectsController;
 
@@ -116,7 +117,7 @@ TEST_F(EnemyPrefabLevelTest, AHitScrapperShowsItsBarAndADeadOneShrinksAwayIntoIt
   EXPECT_FLOAT_EQ(body.localScale().x, 0.0f);
   EXPECT_TRUE(model->Freed());
   EXPECT_FALSE(enemy->gameObject().activeSelf());
-  EXPECT_EQ(enemies->LiveCount(), 0);
+  EXPECT_EQ(enemies->LiveCount(), live - 1);
   // Pooled: the next scrapper is that same object, lent at once and whole again.
   next = enemies->GetModel("scrapper", key);
   EnemyController* lent = nullptr;
