@@ -226,7 +226,10 @@ TEST(BurrowProcessTest, FrameStatisticsStayTheSameSizeOverALongRun) {
   test::TempDir dir;
   const auto statisticsLine = [&](const char* frames) {
     const RunResult run =
-        RunBurrow(dir, {"--headless", "--frames", frames, "--data-dir", (dir.Path() / "d").string()});
+        // The small engine-test level: the statistics are the app's, and 200 000 frames of the full
+        // level's population take minutes under the sanitizers.
+        RunBurrow(dir, {"--headless", "--frames", frames, "--level", "engine_test", "--data-dir",
+                        (dir.Path() / "d").string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::string mark = std::string("Frame statistics: ") + frames + " frames kept in ";
     const size_t at = run.output.find(mark);
