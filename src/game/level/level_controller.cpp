@@ -23,6 +23,7 @@
 #include "game/economy/upgrades_system.hpp"
 #include "game/effects/player_feedback_controller.hpp"
 #include "game/enemies/enemies_config.hpp"
+#include "game/enemies/enemies_config_checks.hpp"
 #include "game/enemies/enemy_system.hpp"
 #include "game/heroes/heroes_system.hpp"
 #include "game/heroes/player_manager.hpp"
@@ -108,11 +109,18 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
                                                 .resourceDrops = _configsProvider.ResourcesDropUrl()});
   const Engine* engine = Engine::Current();
   const Assets* assets = engine != nullptr ? engine->GetService<Assets>() : nullptr;
-  AddLootConfigChecks(
-      checks, [assets](std::string_view address) { return assets == nullptr || assets->HasPrefab(address); },
-      LootConfigAddresses{.resourceDrops = _configsProvider.ResourcesDropUrl(),
-                          .itemDrops = _configsProvider.ItemDropUrl(),
-                          .items = _configsProvider.ItemsUrl()});
+  const auto isPrefab = [assets](std::string_view address) {
+    return assets == nullptr || assets->HasPrefab(address);
+  };
+  AddLootConfigChecks(checks, isPrefab,
+                      LootConfigAddresses{.resourceDrops = _configsProvider.ResourcesDropUrl(),
+                                          .itemDrops = _configsProvider.ItemDropUrl(),
+                                          .items = _configsProvider.ItemsUrl()});
+  AddEnemiesConfigChecks(checks, isPrefab,
+                         EnemiesConfigAddresses{.enemies = _configsProvider.EnemiesUrl(),
+                                                .resourceDrops = _configsProvider.ResourcesDropUrl(),
+                                                .itemDrops = _configsProvider.ItemDropUrl(),
+                                                .items = _configsProvider.ItemsUrl()});
   AddSpawnersConfigChecks(checks, SpawnersConfigAddresses{.spawners = _configsProvider.SpawnersUrl(),
                                                           .enemies = _configsProvider.EnemiesUrl()});
   LogConfigCheckErrors(checks);
