@@ -25,6 +25,8 @@
 #include "game/enemies/enemies_config.hpp"
 #include "game/enemies/enemies_config_checks.hpp"
 #include "game/enemies/enemy_system.hpp"
+#include "game/enemy_fx/enemy_damage_fx_spawner.hpp"
+#include "game/enemy_fx/enemy_death_fx_spawner.hpp"
 #include "game/heroes/heroes_system.hpp"
 #include "game/heroes/player_manager.hpp"
 #include "game/hud/level_view.hpp"
@@ -175,6 +177,9 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   // 26
   // Levels without a HUD (tool levels, tests) leave it unset; views then are not made.
   context->Add(std::make_unique<CanvasSystem>(_mainCanvasController.Get()));
+  // 28, 29
+  context->Add(std::make_unique<EnemyDamageFxSpawner>(_particleFxParent.Get()))
+      .Add(std::make_unique<EnemyDeathFxSpawner>(_particleFxParent.Get()));
   // 30
   context->Add(std::make_unique<MortarHitProjectionSpawner>(_particleFxParent.Get()));
   // 32
