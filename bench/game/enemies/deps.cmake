@@ -1,1 +1,1 @@
-set(EXTRA_DEPS burrow_allocation_counter burrow_engine_animation burrow_engine_assets)
+set(EXTRA_DEPS burrow_allocation_counter burrow_engine_animation burrow_engine_assets burrow_engine_render burrow_engine_tween)

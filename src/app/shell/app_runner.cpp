@@ -37,8 +37,10 @@
 #include "game/config/config_check.hpp"
 #include "game/economy/economy_config_checks.hpp"
 #include "game/economy/icon_config_checks.hpp"
+#include "game/enemies/enemies_config_checks.hpp"
 #include "game/heroes/heroes_config_checks.hpp"
 #include "game/loot/loot_config_checks.hpp"
+#include "game/spawners/spawner_level_checks.hpp"
 #include "game/spawners/spawners_config_checks.hpp"
 
 namespace burrow {
@@ -81,8 +83,12 @@ int RunCheck(const AppOptions& options, std::ostream& out) {
   AddEconomyConfigChecks(registry);
   AddHeroesConfigChecks(registry);
   AddSpawnersConfigChecks(registry);
+  // The levels that ship with the game, whichever tables folder is checked against them.
+  AddSpawnerLevelChecks(registry, ShippedLevelFiles(TextAssets::Root()));
   AddIconConfigChecks(registry, [&assets](std::string_view address) { return assets.HasSprite(address); });
-  AddLootConfigChecks(registry, [&assets](std::string_view address) { return assets.HasPrefab(address); });
+  const auto isPrefab = [&assets](std::string_view address) { return assets.HasPrefab(address); };
+  AddLootConfigChecks(registry, isPrefab);
+  AddEnemiesConfigChecks(registry, isPrefab);
   const ConfigCheckResult result = RunConfigCheck(registry, folder);
   Debug::SetConsoleEnabled(true);
   return PrintConfigCheck(result, out);

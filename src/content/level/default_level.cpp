@@ -2,6 +2,7 @@
 
 #include "content/engine_test/engine_test_prefabs.hpp"
 #include "content/prefabs/effect_prefabs.hpp"
+#include "content/prefabs/enemy_fx_prefabs.hpp"
 #include "content/prefabs/enemy_hud_prefabs.hpp"
 #include "content/prefabs/enemy_prefabs.hpp"
 #include "content/prefabs/hud_prefabs.hpp"
@@ -45,6 +46,7 @@ void PrepareEngine(Engine& engine) {
   RegisterLootPrefabs(assets);
   RegisterMortarPrefabs(assets);
   RegisterEnemyPrefabs(assets);
+  RegisterEnemyFxPrefabs(assets);
   RegisterEnemyHudPrefabs(assets);
   RegisterUiSprites(assets);
   RegisterMainCanvasPrefab(assets);

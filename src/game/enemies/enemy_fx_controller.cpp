@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/scene/transform.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/enemies/i_enemy_model.hpp"
+#include "game/enemy_fx/enemy_damage_fx_spawner.hpp"
+#include "game/enemy_fx/enemy_death_fx_spawner.hpp"
+#include "game/frame/context.hpp"
 
 namespace burrow {
 
@@ -19,7 +23,9 @@ void EnemyFxController::Awake() {
   SetFlash(0.0f);
 }
 
-void EnemyFxController::Setup(const IEnemyModel& model) {
+void EnemyFxController::Setup(const IEnemyModel& model, Context* context) {
+  _damageBursts = context != nullptr ? context->FindInstanceByType<EnemyDamageFxSpawner>() : nullptr;
+  _deathBursts = context != nullptr ? context->FindInstanceByType<EnemyDeathFxSpawner>() : nullptr;
   _flash.Kill();
   SetFlash(0.0f);
   if (ParticleEffect* puff = _deathParticles.Get()) puff->Clear();
@@ -34,6 +40,7 @@ void EnemyFxController::Setup(const IEnemyModel& model) {
 }
 
 void EnemyFxController::PlayDamage() {
+  if (_damageBursts != nullptr) _damageBursts->PlayFx(BurstPosition(), BurstColor());
   _flash.Kill();
   Tweens* tweens = Tweens::Current();
   if (_flashDuration <= 0.0f || tweens == nullptr) {
@@ -51,7 +58,21 @@ void EnemyFxController::PlayDamage() {
 }
 
 void EnemyFxController::PlayDeath() {
+  if (_deathBursts != nullptr) {
+    _deathBursts->PlayFx(BurstPosition(), BurstColor());
+    return;
+  }
   if (ParticleEffect* puff = _deathParticles.Get()) puff->Play();
+}
+
+Color EnemyFxController::BurstColor() const {
+  if (const ParticleEffect* puff = _deathParticles.Get()) return puff->settings().startColor;
+  return _flashColor;
+}
+
+glm::vec3 EnemyFxController::BurstPosition() const {
+  if (const ParticleEffect* puff = _deathParticles.Get()) return puff->transform().position();
+  return transform().position();
 }
 
 void EnemyFxController::SetFlash(float intensity) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
 #include "engine/effects/particle_effect.hpp"
+
 #include "engine/render/color.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/behaviour.hpp"
@@ -16,6 +18,8 @@
 
 namespace burrow {
 
+class Context;
+class EnemyBurstSpawner;
 class IEnemyModel;
 
 class EnemyFxController final : public Behaviour {
@@ -33,8 +37,10 @@ class EnemyFxController final : public Behaviour {
   // Seconds the flash takes to fade; 0 or less shows none.
   float _flashDuration = 0.15f;
 
-  // A fresh enemy: no flash, no puff left over, the badge as the model's drops say.
-  void Setup(const IEnemyModel& model);
+  // A fresh enemy: no flash, no puff left over, the badge as the model's drops say. With the level's
+  // pooled bursts in `context`, hits spark and the death puff comes from the pool (this object's own
+  // puff then stays still); without them (tool levels) the own puff plays.
+  void Setup(const IEnemyModel& model, Context* context = nullptr);
   void PlayDamage();
   void PlayDeath();
 
@@ -48,7 +54,15 @@ class EnemyFxController final : public Behaviour {
  private:
   void SetFlash(float intensity);
 
+  // The enemy's colour, as its own puff shows it; the flash colour without a puff.
+  Color BurstColor() const;
+  // Where the bursts play: the puff's point (the body's middle), else this object.
+  glm::vec3 BurstPosition() const;
+
   std::vector<Ref<MeshRenderer>> _renderers;
+  // Level systems, alive for the whole level; null where the level has none.
+  EnemyBurstSpawner* _damageBursts = nullptr;
+  EnemyBurstSpawner* _deathBursts = nullptr;
   float _flashIntensity = 0.0f;
   Tween _flash;
 };

@@ -25,8 +25,7 @@ Animator* EnemyVisualController::GetAnimator() const {
 }
 
 void EnemyVisualController::Setup(IEnemyModel& model, Context* context) {
-  static_cast<void>(context);
-  if (EnemyFxController* fx = _effectsController.Get()) fx->Setup(model);
+  if (EnemyFxController* fx = _effectsController.Get()) fx->Setup(model, context);
   _lastHealth = model.Health().Value();
   _lastMovement = -1.0f;
   _scaleTween.Kill();

@@ -71,6 +71,12 @@ class Context final {
     return static_cast<T*>(Resolve(typeid(T), &Injector::IsA<T>, &Injector::Cast<T>));
   }
 
+  // The same without the error: for optional systems (effects a tool level leaves out).
+  template <typename T>
+  T* FindInstanceByType() const {
+    return static_cast<T*>(Find(typeid(T), &Injector::IsA<T>, &Injector::Cast<T>));
+  }
+
   // The system registered under exactly `type`, here or in a parent; null after logging the missing
   // system error.
   ISystem* GetInstanceByType(std::type_index type) const;

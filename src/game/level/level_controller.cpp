@@ -23,7 +23,10 @@
 #include "game/economy/upgrades_system.hpp"
 #include "game/effects/player_feedback_controller.hpp"
 #include "game/enemies/enemies_config.hpp"
+#include "game/enemies/enemies_config_checks.hpp"
 #include "game/enemies/enemy_system.hpp"
+#include "game/enemy_fx/enemy_damage_fx_spawner.hpp"
+#include "game/enemy_fx/enemy_death_fx_spawner.hpp"
 #include "game/heroes/heroes_system.hpp"
 #include "game/heroes/player_manager.hpp"
 #include "game/hud/level_view.hpp"
@@ -108,11 +111,18 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
                                                 .resourceDrops = _configsProvider.ResourcesDropUrl()});
   const Engine* engine = Engine::Current();
   const Assets* assets = engine != nullptr ? engine->GetService<Assets>() : nullptr;
-  AddLootConfigChecks(
-      checks, [assets](std::string_view address) { return assets == nullptr || assets->HasPrefab(address); },
-      LootConfigAddresses{.resourceDrops = _configsProvider.ResourcesDropUrl(),
-                          .itemDrops = _configsProvider.ItemDropUrl(),
-                          .items = _configsProvider.ItemsUrl()});
+  const auto isPrefab = [assets](std::string_view address) {
+    return assets == nullptr || assets->HasPrefab(address);
+  };
+  AddLootConfigChecks(checks, isPrefab,
+                      LootConfigAddresses{.resourceDrops = _configsProvider.ResourcesDropUrl(),
+                                          .itemDrops = _configsProvider.ItemDropUrl(),
+                                          .items = _configsProvider.ItemsUrl()});
+  AddEnemiesConfigChecks(checks, isPrefab,
+                         EnemiesConfigAddresses{.enemies = _configsProvider.EnemiesUrl(),
+                                                .resourceDrops = _configsProvider.ResourcesDropUrl(),
+                                                .itemDrops = _configsProvider.ItemDropUrl(),
+                                                .items = _configsProvider.ItemsUrl()});
   AddSpawnersConfigChecks(checks, SpawnersConfigAddresses{.spawners = _configsProvider.SpawnersUrl(),
                                                           .enemies = _configsProvider.EnemiesUrl()});
   LogConfigCheckErrors(checks);
@@ -167,6 +177,9 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   // 26
   // Levels without a HUD (tool levels, tests) leave it unset; views then are not made.
   context->Add(std::make_unique<CanvasSystem>(_mainCanvasController.Get()));
+  // 28, 29
+  context->Add(std::make_unique<EnemyDamageFxSpawner>(_particleFxParent.Get()))
+      .Add(std::make_unique<EnemyDeathFxSpawner>(_particleFxParent.Get()));
   // 30
   context->Add(std::make_unique<MortarHitProjectionSpawner>(_particleFxParent.Get()));
   // 32

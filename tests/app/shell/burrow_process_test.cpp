@@ -480,7 +480,35 @@ TEST(BurrowProcessTest, CheckNamesAnIconTheGameHasNoPictureFor) {
                             ":8:6: error: iconAddress of \"lens\" names sprite \"Icons/Items/Lense\""),
             std::string::npos)
       << run.output;
-  EXPECT_NE(run.output.find("10 tables checked, 1 failed"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("11 tables checked, 1 failed"), std::string::npos) << run.output;
+}
+
+// The check holds the enemy table against the prefabs the game registers and the shipped levels
+// against the spawner table being edited.
+TEST(BurrowProcessTest, CheckNamesAnEnemyPrefabAndALevelSpawnerThatNoLongerExist) {
+  test::TempDir dir;
+  const auto edited = dir.Path() / "config";
+  std::filesystem::copy(std::filesystem::path(BURROW_ASSETS_DIR) / "config", edited,
+                        std::filesystem::copy_options::recursive);
+  std::ofstream(edited / "enemies.csv", std::ios::app)
+      << "\nghost,Enemies/"
+         "Ghost,Foot,10,scrapper_drops,,60,0,10,0.8,1.2,2,5,2,4,7,9,2.6,3.2,1.6,2,8,1.2,0,0,0,0,0,0,"
+         "0,,-1,0,0,0,0,0,0,0";
+  std::ifstream in(edited / "spawners.csv");
+  std::string spawners((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  spawners.replace(spawners.find("combat_test_scrappers"), 21, "combat_test_renamed");
+  std::ofstream(edited / "spawners.csv", std::ios::trunc) << spawners;
+  const RunResult run = RunBurrow(dir, {"check", edited.string()});
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find((edited / "enemies.csv").string() +
+                            ":8:2: error: row \"ghost\": prefabAddress \"Enemies/Ghost\" is no prefab"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("combat_test.json: error: object \"combat_test_scrappers\", field name: "
+                            "\"combat_test_scrappers\" is not a row of spawners.csv"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("11 tables checked, 2 failed"), std::string::npos) << run.output;
 }
 
 // A headless run told to play for hours is stopped by a signal the way a phone closes the app: the

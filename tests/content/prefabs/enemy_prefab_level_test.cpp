@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "content/level/default_level.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/effects/particle_effect.hpp"
@@ -21,6 +23,7 @@
 #include "game/enemies/enemy_model.hpp"
 #include "game/enemies/enemy_system.hpp"
 #include "game/enemies/i_enemy_spawn_area.hpp"
+#include "game/enemy_fx/pooled_burst_controller.hpp"
 #include "game/frame/context.hpp"
 #include "game/level/level_context.hpp"
 #include "game/mvvm/observable_value.hpp"
@@ -86,7 +89,7 @@ TEST_F(EnemyPrefabLevelTest, AHitScrapperShowsItsBarAndADeadOneShrinksAwayIntoIt
   Transform& body = enemy->VisualController()->transform();
   EXPECT_FLOAT_EQ(body.localScale().x, 1.0f);
   const int live = enemies->LiveCount();  // the level's own spawners keep theirs
-  EXPECT_FALSE(Shows(kBarFill));  // at full health there is no bar
+  EXPECT_FALSE(Shows(kBarFill));          // at full health there is no bar
   EnemyFxController& fx = *enemy->VisualController()->_effectsController;
 
   model->Damage(20.0f, DamageSource::Hero);
@@ -108,12 +111,25 @@ TEST_F(EnemyPrefabLevelTest, AHitScrapperShowsItsBarAndADeadOneShrinksAwayIntoIt
   model->Damage(100.0f, DamageSource::Hero);
   RunFor(kFrame);
   EXPECT_FALSE(Shows(kBarFill)) << Tree();  // the fatal hit takes the bar at once
+  // The death puff is the level's pooled burst in the scrapper's colour (made a frame after it is
+  // first asked for); the body's own puff stays still, so one death shows one puff.
   ParticleEffect* puff = fx._deathParticles.Get();
   ASSERT_NE(puff, nullptr);
-  EXPECT_TRUE(puff->isPlaying());
+  EXPECT_FALSE(puff->isPlaying());
   EXPECT_TRUE(enemy->gameObject().activeSelf());  // still shrinking
   EXPECT_LT(body.localScale().x, 1.0f);
+  RunFor(kFrame);
+  const PooledBurstController* burst = nullptr;
+  for (const PooledBurstController* made : engine.scene().FindObjectsOfType<PooledBurstController>()) {
+    if (made->gameObject().name() == "EnemyDeathBurst") burst = made;
+  }
+  ASSERT_NE(burst, nullptr);
+  EXPECT_TRUE(burst->IsPlaying());
+  EXPECT_EQ(burst->_particles.Get()->settings().startColor, puff->settings().startColor);
+  // Where the body was at its death (it may have slid a step since).
+  EXPECT_LT(glm::distance(burst->transform().position(), puff->transform().position()), 0.3f);
   RunFor(0.5f);
+  EXPECT_FALSE(burst->gameObject().activeSelf());  // back in its pool
   EXPECT_FLOAT_EQ(body.localScale().x, 0.0f);
   EXPECT_TRUE(model->Freed());
   EXPECT_FALSE(enemy->gameObject().activeSelf());

@@ -1,0 +1,1 @@
+set(EXTRA_DEPS burrow_allocation_counter burrow_engine_scene burrow_engine_render)
