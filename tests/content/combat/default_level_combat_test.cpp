@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -29,6 +30,7 @@
 #include "engine/ui_runtime/scene_canvas.hpp"
 #include "game/economy/progress_system.hpp"
 #include "game/economy/resources_system.hpp"
+#include "game/enemies/behaviour_data_class.hpp"
 #include "game/enemies/behaviours/melee_behaviour.hpp"
 #include "game/enemies/enemy_controller.hpp"
 #include "game/enemies/enemy_system.hpp"
@@ -51,6 +53,8 @@ constexpr std::uint64_t kSeed = 13;
 constexpr const char* kCargoAmount = "RearHUD/CargoView/Amount";
 constexpr const char* kScrappers = "scrap_heaps_scrappers";
 const glm::vec3 kScrapHeaps{-50.0f, 0.0f, 35.0f};
+// On the heaps, a step and a half in from their east edge and the sand beyond it.
+const glm::vec3 kHeapsEastSide{-38.5f, 0.0f, 30.0f};
 
 // One level run on a data folder that outlives it, so a second run is a restart.
 class LevelRun {
@@ -140,10 +144,14 @@ class LevelRun {
     }
     return live;
   }
-  int SlotsOut(const char* id) {
-    const auto& slots = Spawner(id).Enemies();
-    return static_cast<int>(
-        std::count_if(slots.begin(), slots.end(), [](const auto& slot) { return !slot->Freed(); }));
+  // How far the nearest live scrapper stands from the actor in control.
+  float NearestScrapper() {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (EnemyController* scrapper : LiveEnemiesOf(kScrappers)) {
+      const glm::vec3 to = scrapper->transform().position() - HeroPosition();
+      nearest = std::min(nearest, glm::length(glm::vec2(to.x, to.z)));
+    }
+    return nearest;
   }
 
   std::string Text(const std::string& path) {
@@ -251,6 +259,173 @@ TEST_F(DefaultLevelCombatTest, TheHeroWalksIntoTheScrapHeapsAndKillsThreeScrappe
   EXPECT_GE(cargo, 30) << "each scrapper drops 10 Scrap for sure";
   EXPECT_GT(resources.PlayerResources().GetAmount("Scrap"), 0);
   EXPECT_EQ(run.Text(kCargoAmount), cargo >= 40 ? std::string("FULL") : std::to_string(cargo) + "/40");
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u) << log.Messages(LogLevel::Error).front();
+}
+
+TEST_F(DefaultLevelCombatTest, MountedTheWormRamsCrawlersAndFootEnemiesLeaveItsRiderAlone) {
+  LevelRun run(dir.Path());
+  ASSERT_TRUE(run.loaded);
+  // On foot first, at the heaps' east side: the scrappers come for him.
+  ASSERT_TRUE(run.WalkThrough(
+      {{-5.0f, 0.0f, -21.0f}, {-44.0f, 0.0f, -21.0f}, {-44.0f, 0.0f, 24.0f}, kHeapsEastSide}, 12.0f));
+  run.KeepHeroAlive();
+  ASSERT_TRUE(run.RunUntil([&] { return run.NearestScrapper() < 2.5f; }, 20.0f)) << "no scrapper came";
+
+  // Then on the worm, on the sand a few steps east: well inside the chase reach of a foot hero.
+  run.manager->ChangeNavigationType(NavigationType::Mounted, nullptr, false);
+  run.Tick();
+  GameObject& ramStart = run.engine.scene().CreateGameObject("RamStart");
+  ramStart.transform().setPosition(kHeapsEastSide + glm::vec3(4.0f, 0.0f, 0.0f));
+  run.worm->ResetWorm(ramStart.transform());
+  run.RunFor(0.1f);
+  ASSERT_LT(glm::distance(run.HeroPosition(), ramStart.transform().position()), 1.0f);
+  EXPECT_LT(run.NearestScrapper(), 7.0f) << "the table's chase reach is 7..9";
+  const float full = run.Hero().Health().Value();
+  // Every frame of the ride: no scrapper takes the rider for a target or walks up to the shore.
+  float nearest = run.NearestScrapper();
+  bool targeted = false;
+  run.everyFrame.push_back([&] {
+    nearest = std::min(nearest, run.NearestScrapper());
+    for (EnemyController* scrapper : run.LiveEnemiesOf(kScrappers)) {
+      targeted = targeted || (scrapper->Data() != nullptr && scrapper->Data()->CanTargetHero());
+    }
+  });
+  run.RunFor(3.0f);
+  run.everyFrame.pop_back();
+  EXPECT_FALSE(targeted);
+  EXPECT_GT(nearest, 4.0f) << "a scrapper walked up to the shore after the rider";
+  EXPECT_FLOAT_EQ(run.Hero().Health().Value(), full);
+  for (EnemyController* scrapper : run.LiveEnemiesOf(kScrappers)) {
+    EXPECT_FALSE(static_cast<const MeleeBehaviour*>(scrapper->Behaviours()[0].get())->IsAttacking());
+  }
+
+  // South over the sand at whichever crawler is nearest, until the ram lands on one.
+  const auto crawlers = [&] {
+    std::vector<EnemyController*> all = run.LiveEnemiesOf("sand_crawlers_middle");
+    const std::vector<EnemyController*> north = run.LiveEnemiesOf("sand_crawlers_north");
+    all.insert(all.end(), north.begin(), north.end());
+    return all;
+  };
+  ASSERT_FALSE(crawlers().empty());
+  std::map<IEnemyModel*, float> before;
+  for (EnemyController* crawler : crawlers()) before[crawler->Model()] = crawler->Model()->Health().Value();
+  IEnemyModel* rammed = nullptr;
+  ASSERT_TRUE(run.RunUntil(
+      [&] {
+        for (auto& [model, health] : before) {
+          if (model->Health().Value() < health) rammed = model;
+        }
+        if (rammed != nullptr) return true;
+        const std::vector<EnemyController*> live = crawlers();
+        if (live.empty()) return false;
+        const glm::vec3 head = run.worm->transform().position();
+        const auto nearest =
+            std::min_element(live.begin(), live.end(), [&](EnemyController* a, EnemyController* b) {
+              return glm::distance(a->transform().position(), head) <
+                     glm::distance(b->transform().position(), head);
+            });
+        run.Steer((*nearest)->transform().position() - head);
+        return false;
+      },
+      15.0f))
+      << "no crawler rammed; the worm at " << run.worm->transform().position().x << ", "
+      << run.worm->transform().position().z;
+  run.Let();
+  EXPECT_EQ(rammed->LastDamageSource(), DamageSource::WormRam);
+  EXPECT_EQ(rammed->Config().Id(), "crawler");
+  const float damage = run.System<HeroesSystem>().WormModel().AttackDamage();
+  EXPECT_FLOAT_EQ(rammed->Health().Value(), rammed->Dead() ? 0.0f : before[rammed] - damage);
+  EXPECT_FLOAT_EQ(run.Hero().Health().Value(), full) << "the ride was not hurt by foot enemies";
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u) << log.Messages(LogLevel::Error).front();
+}
+
+// A shell of the spitter's tuning lands a step beside the standing hero, then three steps away.
+TEST_F(DefaultLevelCombatTest, AShellHurtsTheHeroOnlyInsideItsRadius) {
+  LevelRun run(dir.Path());
+  ASSERT_TRUE(run.loaded);
+  MortarSystem& mortar = run.System<MortarSystem>();
+  const float full = run.Hero().Health().Value();
+  const glm::vec3 hero = run.HeroPosition();
+  struct Case {
+    const char* name;
+    glm::vec3 offset;
+    float lost;
+  };
+  for (const Case& shot : {Case{"a step away, inside 1.5", {1.0f, 0.0f, 0.0f}, 15.0f},
+                           Case{"three steps away, outside 1.5", {0.0f, 0.0f, 3.0f}, 0.0f}}) {
+    SCOPED_TRACE(shot.name);
+    const float health = run.Hero().Health().Value();
+    mortar.Launch("Mortar/Shell", hero + glm::vec3(0.0f, 1.0f, 12.0f), hero + shot.offset, 1.0f, 15.0f, 1.5f);
+    run.RunFor(0.9f);
+    EXPECT_FLOAT_EQ(run.Hero().Health().Value(), health) << "still in the air";
+    run.RunFor(0.4f);
+    EXPECT_FLOAT_EQ(run.Hero().Health().Value(), health - shot.lost);
+  }
+  EXPECT_FLOAT_EQ(run.Hero().Health().Value(), full - 15.0f);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u) << log.Messages(LogLevel::Error).front();
+}
+
+// Quitting writes every spawner's record; the next start reads them back, and two scrappers killed
+// in the first run come back (as one group) when the earlier delay, cut to whole seconds, has run
+// out. Two, so the four living slots fill whole groups at once and the killed pair has a group of
+// its own: a group takes its slots whether or not each one is due.
+TEST_F(DefaultLevelCombatTest, KilledSlotsComeBackOnTimeAfterARestart) {
+  std::vector<double> savedWaits;
+  {
+    LevelRun run(dir.Path());
+    ASSERT_TRUE(run.loaded);
+    ASSERT_TRUE(run.RunUntil([&] { return run.LiveEnemiesOf(kScrappers).size() == 6u; }, 8.0f));
+    KillLog kills(run);
+    const std::vector<EnemyController*> live = run.LiveEnemiesOf(kScrappers);
+    live[0]->Model()->Damage(1000.0f, DamageSource::Hero);
+    live[1]->Model()->Damage(1000.0f, DamageSource::Hero);
+    ASSERT_TRUE(run.RunUntil([&] { return kills.kills.size() == 2u; }, 3.0f));
+    EnemySpawnerModel& spawner = run.Spawner(kScrappers);
+    ASSERT_EQ(spawner.PendingCount(), 2);
+    for (const double time : spawner.RespawnTimes()) {
+      EXPECT_GE(time - run.Now(), 19.9) << "the row's 20..30 s";
+      EXPECT_LE(time - run.Now(), 30.0) << "the row's 20..30 s";
+    }
+    run.RunFor(1.5f);
+    for (const double time : spawner.RespawnTimes()) savedWaits.push_back(time - run.Now());
+    std::vector<std::string> ids;
+    for (EnemySpawnerModel* model : run.System<EnemySpawnerSystem>().Models().Value())
+      ids.push_back(model->Id());
+    run.engine.Quit();
+
+    // One record per spawner the level places.
+    std::ifstream file(std::filesystem::path(BURROW_ASSETS_DIR) / "levels" / "rustwater_flats.json");
+    const nlohmann::json level = nlohmann::json::parse(file, nullptr, false);
+    std::vector<std::string> placed;
+    for (const auto& object : level.value("objects", nlohmann::json::array())) {
+      if (object.value("prefab", "") == "Enemies/EnemySpawner") placed.push_back(object.value("name", ""));
+    }
+    std::sort(ids.begin(), ids.end());
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ(ids, placed);
+    for (const std::string& id : placed) {
+      EXPECT_TRUE(std::filesystem::exists(dir.Path() / "LevelSaves" / ("enemy_spawner_" + id))) << id;
+    }
+  }
+  ASSERT_EQ(savedWaits.size(), 2u);
+
+  LevelRun run(dir.Path());
+  ASSERT_TRUE(run.loaded);
+  EnemySpawnerModel& spawner = run.Spawner(kScrappers);
+  // The living slots are due at once, the killed ones after what they had left, in whole seconds.
+  ASSERT_GE(spawner.RespawnTimes().size(), 2u);
+  const std::vector<double> restored(spawner.RespawnTimes().end() - 2, spawner.RespawnTimes().end());
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_NEAR(restored[i] - run.Now(), std::trunc(savedWaits[i]), kFrame + 1e-3)
+        << "saved " << savedWaits[i];
+  }
+  ASSERT_TRUE(run.RunUntil([&] { return run.LiveEnemiesOf(kScrappers).size() == 4u; }, 8.0f))
+      << "the living come back at once";
+  run.RunFor(1.0f);
+  EXPECT_EQ(run.LiveEnemiesOf(kScrappers).size(), 4u) << "the killed wait";
+  ASSERT_TRUE(run.RunUntil([&] { return run.LiveEnemiesOf(kScrappers).size() == 6u; }, 31.0f));
+  EXPECT_GE(run.Now(), restored[0]);
+  EXPECT_LT(run.Now(), restored[0] + 0.5) << "back as soon as the first is due";
   EXPECT_EQ(log.Count(LogLevel::Error), 0u) << log.Messages(LogLevel::Error).front();
 }
 
