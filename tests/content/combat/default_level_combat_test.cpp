@@ -34,6 +34,7 @@
 #include "game/enemies/behaviours/melee_behaviour.hpp"
 #include "game/enemies/enemy_controller.hpp"
 #include "game/enemies/enemy_system.hpp"
+#include "game/enemies/enemy_visual_controller.hpp"
 #include "game/frame/context.hpp"
 #include "game/heroes/hero_cheats.hpp"
 #include "game/heroes/heroes_system.hpp"
@@ -86,7 +87,9 @@ class LevelRun {
     return done();
   }
   void Tick() {
-    for (const auto& each : everyFrame) each();
+    for (const auto& each : everyFrame) {
+      if (each) each();
+    }
     engine.Tick(kFrame);
   }
   void KeepHeroAlive() {
@@ -174,10 +177,12 @@ class LevelRun {
 };
 
 // Every kill the enemy system announces, with how long after the fatal blow it came.
-struct KillLog {
+class KillLog {
+ public:
   struct Kill {
     std::string enemyId;
     double afterDeath;
+    bool pooled;
     bool stillListed;
     int32_t xp;
   };
@@ -185,24 +190,44 @@ struct KillLog {
   explicit KillLog(LevelRun& level) : run(level) {
     run.everyFrame.push_back([this] {
       for (EnemyController* enemy : run.System<EnemySystem>().AllEnemies()) {
-        if (enemy->Model()->Dead()) diedAt.try_emplace(enemy->Model(), run.Now());
+        if (enemy->Model()->Dead()) diedAt.try_emplace(enemy->Model(), Death{run.Now(), enemy});
       }
     });
+    _frame = run.everyFrame.size() - 1;
     run.System<EnemySystem>().EnemyKilled().Observe(
-        Callback<void(const IEnemyModel&)>::Bind(this, [this](const IEnemyModel& model) { Heard(model); }));
+        Callback<void(const IEnemyModel&)>::Bind<&KillLog::Heard>(this));
   }
+  // Heard no more: the level may outlive the log.
+  ~KillLog() {
+    run.everyFrame[_frame] = nullptr;
+    if (!run.engine.hasQuit()) {
+      run.System<EnemySystem>().EnemyKilled().RemoveObservation(
+          Callback<void(const IEnemyModel&)>::Bind<&KillLog::Heard>(this));
+    }
+  }
+  KillLog(const KillLog&) = delete;
+  KillLog& operator=(const KillLog&) = delete;
+
   void Heard(const IEnemyModel& model) {
     const auto died = diedAt.find(&model);
     const auto& live = run.System<EnemySystem>().AllEnemies();
     kills.push_back(
-        {model.Config().Id(), died != diedAt.end() ? run.Now() - died->second : -1.0,
+        {model.Config().Id(), died != diedAt.end() ? run.Now() - died->second.at : -1.0,
+         died != diedAt.end() && !died->second.enemy->gameObject().activeSelf(),
          std::any_of(live.begin(), live.end(), [&](EnemyController* e) { return e->Model() == &model; }),
          run.System<ProgressSystem>().ProgressModel().XpAmount()});
   }
 
   LevelRun& run;
-  std::map<const IEnemyModel*, double> diedAt;
+  struct Death {
+    double at;
+    EnemyController* enemy;
+  };
+  std::map<const IEnemyModel*, Death> diedAt;
   std::vector<Kill> kills;
+
+ private:
+  size_t _frame = 0;
 };
 
 class DefaultLevelCombatTest : public ::testing::Test {
@@ -237,6 +262,12 @@ TEST_F(DefaultLevelCombatTest, TheHeroWalksIntoTheScrapHeapsAndKillsThreeScrappe
   // this walk his health is topped up through the heroes system's own "Set Health" whenever it runs
   // low; the fight itself, its numbers and the shipped tables are untouched.
   run.KeepHeroAlive();
+  // What the cargo bar reads, each change as it comes.
+  std::vector<std::string> readings;
+  run.everyFrame.push_back([&] {
+    const std::string text = run.Text(kCargoAmount);
+    if (readings.empty() || readings.back() != text) readings.push_back(text);
+  });
   // No input from here: the blade finds the scrappers as they come.
   ASSERT_TRUE(
       run.RunUntil([&] { return kills.kills.size() >= 3 || run.Hero().Health().Value() <= 0.0f; }, 40.0f))
@@ -246,19 +277,32 @@ TEST_F(DefaultLevelCombatTest, TheHeroWalksIntoTheScrapHeapsAndKillsThreeScrappe
   ASSERT_EQ(kills.kills.size(), 3u) << "the hero fell first";
   for (size_t i = 0; i < kills.kills.size(); ++i) {
     EXPECT_EQ(kills.kills[i].enemyId, "scrapper") << "kill " << i;
-    EXPECT_GT(kills.kills[i].afterDeath, 0.3) << "kill " << i << " announced before its death played";
+    EXPECT_GE(kills.kills[i].afterDeath, EnemyVisualController::SCALE_DURATION - kFrame)
+        << "kill " << i << " announced before its death played";
+    EXPECT_LT(kills.kills[i].afterDeath, EnemyVisualController::SCALE_DURATION + 0.1) << "kill " << i;
+    EXPECT_TRUE(kills.kills[i].pooled) << "kill " << i;
     EXPECT_FALSE(kills.kills[i].stillListed) << "kill " << i;
   }
   // Each kill is paid once its announcement has been heard.
   EXPECT_EQ(kills.kills.back().xp, xpBefore + 20);
   EXPECT_EQ(run.System<ProgressSystem>().ProgressModel().XpAmount(), xpBefore + 30);
 
-  // The loot flies in after its magnet delay; the bar over the hero reads it against his capacity.
+  // The loot flies in after its magnet delay; the bar over the hero reads it against his capacity of
+  // 40 (three scrappers' sure and lucky piles fill it to the brim on this seed).
   run.RunFor(2.0f);
   const int32_t cargo = resources.CargoSize().Value();
   EXPECT_GE(cargo, 30) << "each scrapper drops 10 Scrap for sure";
   EXPECT_GT(resources.PlayerResources().GetAmount("Scrap"), 0);
-  EXPECT_EQ(run.Text(kCargoAmount), cargo >= 40 ? std::string("FULL") : std::to_string(cargo) + "/40");
+  const std::string full = cargo >= 40 ? std::string("FULL") : std::to_string(cargo) + "/40";
+  EXPECT_EQ(run.Text(kCargoAmount), full);
+  // Hidden with the cargo empty, up at the first pile, counting each pile against the capacity.
+  ASSERT_GE(readings.size(), 3u) << ::testing::PrintToString(readings);
+  EXPECT_EQ(readings.front(), "<not shown>");
+  EXPECT_EQ(readings[1], "10/40");
+  EXPECT_EQ(readings.back(), full);
+  for (size_t i = 1; i + 1 < readings.size(); ++i) {
+    EXPECT_TRUE(readings[i].ends_with("/40")) << ::testing::PrintToString(readings);
+  }
   EXPECT_EQ(log.Count(LogLevel::Error), 0u) << log.Messages(LogLevel::Error).front();
 }
 
@@ -406,6 +450,13 @@ TEST_F(DefaultLevelCombatTest, KilledSlotsComeBackOnTimeAfterARestart) {
     for (const std::string& id : placed) {
       EXPECT_TRUE(std::filesystem::exists(dir.Path() / "LevelSaves" / ("enemy_spawner_" + id))) << id;
     }
+    // The scrappers' record: nothing lost for good, the two waits as they stood at quit.
+    std::ifstream record(dir.Path() / "LevelSaves" / (std::string("enemy_spawner_") + kScrappers));
+    const nlohmann::json saved = nlohmann::json::parse(record, nullptr, false);
+    EXPECT_EQ(saved.value("permaKills", -1), 0) << saved.dump();
+    const std::vector<float> times = saved.value("respawnTimes", std::vector<float>{});
+    ASSERT_EQ(times.size(), 2u) << saved.dump();
+    for (size_t i = 0; i < 2; ++i) EXPECT_NEAR(times[i], savedWaits[i], 1e-3) << saved.dump();
   }
   ASSERT_EQ(savedWaits.size(), 2u);
 
