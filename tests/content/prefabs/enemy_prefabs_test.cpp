@@ -74,7 +74,9 @@ TEST_F(EnemyPrefabsTest, EveryShippedRowBuildsAWiredEnemyOnTheEnemyLayer) {
     EXPECT_GT(enemy.Agent()->speed(), 0.0f);
     EXPECT_GT(enemy.Agent()->stoppingDistance(), 0.0f);
     // Close enough to hit once it stops.
-    if (row->MeleeRadius() > 0.0f) EXPECT_LT(enemy.Agent()->stoppingDistance(), row->MeleeRadius());
+    if (row->MeleeRadius() > 0.0f) {
+      EXPECT_LT(enemy.Agent()->stoppingDistance(), row->MeleeRadius());
+    }
     ASSERT_NE(enemy._collider.Get(), nullptr);
     EXPECT_EQ(enemy._collider->gameObject().layer(), EnemyLayer());
     EXPECT_EQ(Physics::Get(engine).layers().Name(EnemyLayer()), "Enemy");
