@@ -27,6 +27,7 @@
 namespace burrow {
 
 class Camera;
+struct Frustum;
 class RenderWorld;
 class Time;
 
@@ -57,6 +58,8 @@ class Renderer : public Behaviour {
   bool isVisible() const { return _visible; }
   // Whether the bounds touch the camera's frustum right now (independent of the RenderWorld).
   bool IsVisibleFrom(const Camera& camera) const;
+  // The same test against a frustum made once, for a pass over many renderers.
+  bool IsVisibleIn(const Frustum& frustum) const;
   // Live in a RenderWorld.
   bool isInWorld() const { return _world != nullptr; }
 
