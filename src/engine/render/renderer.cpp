@@ -60,11 +60,13 @@ bool Renderer::IsVisibleIn(const Frustum& frustum) const {
   return frustum.IntersectsBox(box.center, box.extents);
 }
 
-glm::mat4 Renderer::objectToWorldMatrix() const {
+const glm::mat4& Renderer::objectToWorldMatrix() const {
+  const Transform& own = transform();
+  if (_objectToWorldKnown && own.UnchangedSince(_objectToWorldStamp)) return _objectToWorld;
   // The origin and the three unit points climb the parent chain together: one walk instead of
   // four, with exactly the arithmetic Transform::TransformPoint does for each of them.
   glm::vec3 points[4] = {glm::vec3(0.0f), glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, 0, 1)};
-  for (const Transform* t = &transform(); t != nullptr; t = t->parent()) {
+  for (const Transform* t = &own; t != nullptr; t = t->parent()) {
     const glm::vec3& position = t->localPosition();
     const glm::quat& rotation = t->localRotation();
     const glm::vec3& scale = t->localScale();
@@ -76,7 +78,10 @@ glm::mat4 Renderer::objectToWorldMatrix() const {
   m[1] = glm::vec4(points[2] - origin, 0.0f);
   m[2] = glm::vec4(points[3] - origin, 0.0f);
   m[3] = glm::vec4(origin, 1.0f);
-  return m;
+  _objectToWorld = m;
+  _objectToWorldStamp = Transform::ChangeClock();
+  _objectToWorldKnown = true;
+  return _objectToWorld;
 }
 
 Bounds Renderer::TransformBounds(const glm::mat4& localToWorld, const glm::vec3& center,
