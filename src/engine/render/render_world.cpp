@@ -1,5 +1,7 @@
 #include "engine/render/render_world.hpp"
 
+#include "engine/camera/camera.hpp"
+#include "engine/camera/frustum.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/renderer.hpp"
 
@@ -59,9 +61,13 @@ void RenderWorld::OnAfterLateUpdate(Engine& engine) {
 
 void RenderWorld::UpdateVisibility() {
   Compact();
-  for (Renderer* renderer : _renderers) {
-    renderer->_visible = _camera != nullptr && renderer->IsVisibleFrom(*_camera);
+  if (_camera == nullptr) {
+    for (Renderer* renderer : _renderers) renderer->_visible = false;
+    return;
   }
+  // The camera does not move during the pass: its planes are worked out once, not per renderer.
+  const Frustum frustum = _camera->frustum();
+  for (Renderer* renderer : _renderers) renderer->_visible = renderer->IsVisibleIn(frustum);
 }
 
 void RenderWorld::OnQuit(Engine&) {

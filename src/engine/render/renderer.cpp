@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include "engine/camera/camera.hpp"
+#include "engine/camera/frustum.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/scene/game_object.hpp"
@@ -54,15 +55,33 @@ bool Renderer::IsVisibleFrom(const Camera& camera) const {
   return camera.IsBoxVisible(box.center, box.extents);
 }
 
-glm::mat4 Renderer::objectToWorldMatrix() const {
-  const Transform& t = transform();
-  const glm::vec3 origin = t.TransformPoint(glm::vec3(0.0f));
+bool Renderer::IsVisibleIn(const Frustum& frustum) const {
+  const Bounds box = bounds();
+  return frustum.IntersectsBox(box.center, box.extents);
+}
+
+const glm::mat4& Renderer::objectToWorldMatrix() const {
+  const Transform& own = transform();
+  if (_objectToWorldKnown && own.UnchangedSince(_objectToWorldStamp)) return _objectToWorld;
+  // The origin and the three unit points climb the parent chain together: one walk instead of
+  // four, with exactly the arithmetic Transform::TransformPoint does for each of them.
+  glm::vec3 points[4] = {glm::vec3(0.0f), glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, 0, 1)};
+  for (const Transform* t = &own; t != nullptr; t = t->parent()) {
+    const glm::vec3& position = t->localPosition();
+    const glm::quat& rotation = t->localRotation();
+    const glm::vec3& scale = t->localScale();
+    for (glm::vec3& point : points) point = position + rotation * (scale * point);
+  }
+  const glm::vec3& origin = points[0];
   glm::mat4 m(1.0f);
-  m[0] = glm::vec4(t.TransformPoint(glm::vec3(1, 0, 0)) - origin, 0.0f);
-  m[1] = glm::vec4(t.TransformPoint(glm::vec3(0, 1, 0)) - origin, 0.0f);
-  m[2] = glm::vec4(t.TransformPoint(glm::vec3(0, 0, 1)) - origin, 0.0f);
+  m[0] = glm::vec4(points[1] - origin, 0.0f);
+  m[1] = glm::vec4(points[2] - origin, 0.0f);
+  m[2] = glm::vec4(points[3] - origin, 0.0f);
   m[3] = glm::vec4(origin, 1.0f);
-  return m;
+  _objectToWorld = m;
+  _objectToWorldStamp = Transform::ChangeClock();
+  _objectToWorldKnown = true;
+  return _objectToWorld;
 }
 
 Bounds Renderer::TransformBounds(const glm::mat4& localToWorld, const glm::vec3& center,

@@ -15,6 +15,7 @@
 // of the RenderWorld's camera, as of the end of the last frame (the RenderWorld decides it after
 // LateUpdate, once everything has moved), so game code reads last frame's answer, as engines give it.
 
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -27,6 +28,7 @@
 namespace burrow {
 
 class Camera;
+struct Frustum;
 class RenderWorld;
 class Time;
 
@@ -57,11 +59,14 @@ class Renderer : public Behaviour {
   bool isVisible() const { return _visible; }
   // Whether the bounds touch the camera's frustum right now (independent of the RenderWorld).
   bool IsVisibleFrom(const Camera& camera) const;
+  // The same test against a frustum made once, for a pass over many renderers.
+  bool IsVisibleIn(const Frustum& frustum) const;
   // Live in a RenderWorld.
   bool isInWorld() const { return _world != nullptr; }
 
   // The object's exact local-to-world affine map (scale, rotation and position through every parent).
-  glm::mat4 objectToWorldMatrix() const;
+  // Kept between calls while nothing in the parent chain changes: most of a level stands still.
+  const glm::mat4& objectToWorldMatrix() const;
 
  protected:
   explicit Renderer(RendererKind kind) : _kind(kind) {}
@@ -90,6 +95,9 @@ class Renderer : public Behaviour {
   bool _visible = false;
   RenderWorld* _world = nullptr;
   size_t _worldIndex = 0;
+  mutable glm::mat4 _objectToWorld{1.0f};
+  mutable uint64_t _objectToWorldStamp = 0;
+  mutable bool _objectToWorldKnown = false;
 };
 
 }  // namespace burrow

@@ -230,6 +230,7 @@ void Scene::RunDestroyCallbacks(GameObject& root, std::vector<Ref<GameObject>>& 
     auto& siblings = parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &alive->transform()), siblings.end());
     alive->transform()._parent = nullptr;
+    alive->transform().MarkChanged();
   }
 }
 

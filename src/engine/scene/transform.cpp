@@ -32,11 +32,13 @@ glm::vec3 Transform::lossyScale() const {
 
 void Transform::setPosition(const glm::vec3& worldPosition) {
   _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+  MarkChanged();
 }
 
 void Transform::setRotation(const glm::quat& worldRotation) {
   const glm::quat r = glm::normalize(worldRotation);
   _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * r) : r;
+  MarkChanged();
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -71,9 +73,11 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   _parent = parent;
+  MarkChanged();
   if (_parent != nullptr) _parent->_children.push_back(this);
   if (keepWorld) {
     _localScale = _parent ? SafeDivide(worldScale, _parent->lossyScale()) : worldScale;
+    MarkChanged();
     setRotation(worldRotation);
     setPosition(worldPosition);
   }
@@ -85,6 +89,13 @@ Transform* Transform::Find(std::string_view name) const {
     if (child->gameObject().name() == name) return child;
   }
   return nullptr;
+}
+
+bool Transform::UnchangedSince(uint64_t stamp) const {
+  for (const Transform* t = this; t != nullptr; t = t->_parent) {
+    if (t->_changeStamp > stamp) return false;
+  }
+  return true;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

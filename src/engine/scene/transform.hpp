@@ -2,6 +2,8 @@
 // Position, rotation and scale of a game object, relative to its parent; the parent/child tree of the
 // scene. World is Y up, forward is +Z, right is +X (left-handed, as game programmers know it).
 
+#include <atomic>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -17,9 +19,18 @@ class Transform final : public Component {
   const glm::vec3& localPosition() const { return _localPosition; }
   const glm::quat& localRotation() const { return _localRotation; }
   const glm::vec3& localScale() const { return _localScale; }
-  void setLocalPosition(const glm::vec3& p) { _localPosition = p; }
-  void setLocalRotation(const glm::quat& r) { _localRotation = glm::normalize(r); }
-  void setLocalScale(const glm::vec3& s) { _localScale = s; }
+  void setLocalPosition(const glm::vec3& p) {
+    _localPosition = p;
+    MarkChanged();
+  }
+  void setLocalRotation(const glm::quat& r) {
+    _localRotation = glm::normalize(r);
+    MarkChanged();
+  }
+  void setLocalScale(const glm::vec3& s) {
+    _localScale = s;
+    MarkChanged();
+  }
 
   glm::vec3 position() const;
   glm::quat rotation() const;
@@ -53,14 +64,26 @@ class Transform final : public Component {
   Transform* Find(std::string_view name) const;
   bool IsChildOf(const Transform& ancestor) const;
 
+  // Every transform's local pose and parent changes are stamped from one clock, so whoever keeps
+  // something worked out from a world pose can tell whether it still holds by comparing stamps up
+  // the parent chain, without redoing the arithmetic. ChangeClock() is the latest stamp handed out.
+  static uint64_t ChangeClock() { return s_changeClock.load(std::memory_order_relaxed); }
+  // Whether neither this transform nor any of its parents changed after the clock read `stamp`.
+  bool UnchangedSince(uint64_t stamp) const;
+
  private:
   friend class GameObject;
   friend class Scene;
+
+  void MarkChanged() { _changeStamp = s_changeClock.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+  static inline std::atomic<uint64_t> s_changeClock{0};
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
+  uint64_t _changeStamp = s_changeClock.fetch_add(1, std::memory_order_relaxed) + 1;
 };
 
 }  // namespace burrow
