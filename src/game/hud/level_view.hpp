@@ -13,9 +13,9 @@
 #include "game/hud/cargo_view.hpp"
 #include "game/hud/health_view.hpp"
 #include "game/hud/level_hud_view.hpp"
+#include "game/hud/level_view_model.hpp"
 #include "game/hud/resource_drawer_view.hpp"
 #include "game/hud/vault_resources_view.hpp"
-#include "game/hud/level_view_model.hpp"
 
 namespace burrow {
 

@@ -22,8 +22,8 @@
 #include "game/cheats/cheat_switch.hpp"
 #include "game/economy/progress_system.hpp"
 #include "game/economy/resources_system.hpp"
-#include "game/heroes/heroes_system.hpp"
 #include "game/frame/context.hpp"
+#include "game/heroes/heroes_system.hpp"
 #include "game/level/level_context.hpp"
 #include "support/temp_dir.hpp"
 
