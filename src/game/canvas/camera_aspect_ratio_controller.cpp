@@ -22,12 +22,12 @@ CameraAspectRatioController* CameraAspectRatioController::Instance() {
 void CameraAspectRatioController::Awake() {
   gInstance = this;
   if (!(std::isfinite(_baseAspectRatio) && _baseAspectRatio > 0.0f)) {
-    // A zero base would make every zoom infinite; the framing the art was made for is the safe guess.
+    // Dividing by a zero or broken base would blow the zoom up; the tuning display is a safe stand-in.
     Debug::LogWarningF("{0}: _baseAspectRatio {1} is not a positive number; using {2}", gameObject().name(),
                        _baseAspectRatio, kDefaultBaseAspectRatio);
     _baseAspectRatio = kDefaultBaseAspectRatio;
   }
-  // Screen refuses sizes below one pixel, so the width is never zero.
+  // Screen never reports a width below one pixel, so this division is safe.
   _aspectRatio = static_cast<float>(Screen::height()) / static_cast<float>(Screen::width());
   _zoomMultiplier = 1.0f - _aspectRatio / _baseAspectRatio;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The shape of the phone's screen, measured once when the scene wakes: taller screens than the one
-// the level was framed for zoom the camera out (ResModifier) and scale the canvas by its height.
-// It also names the game camera, the one HUD billboards project world objects with. One per scene,
-// reachable as Instance() while it exists.
+// How tall the device's display is against the 16:9 phone the level's camera was tuned on, read
+// when the level wakes. A longer display pulls camera offsets out (ResModifier) and makes the UI
+// scale by height; the controller also says which camera the HUD's floating widgets follow. A level
+// has a single one, found through Instance() for as long as it lives.
 
 #include <cstdint>
 
@@ -16,26 +16,26 @@ namespace burrow {
 
 class CameraAspectRatioController final : public Behaviour {
  public:
-  // Height over width of the screen the level was framed for (a 16:9 phone held upright).
+  // Height over width of the display the level was tuned on (a 16:9 phone held upright).
   static constexpr float kDefaultBaseAspectRatio = 1.777f;
 
-  // Scene values. Unset, the camera is the scene's main camera.
+  // Set from the level file. Left empty, the HUD follows the level's main camera.
   Ref<SceneCamera> GameSpaceCamera;
   float _baseAspectRatio = kDefaultBaseAspectRatio;
 
-  // The live controller of the scene; null when there is none.
+  // The level's controller while it exists, else null.
   static CameraAspectRatioController* Instance();
 
-  // The camera HUD pieces project the world with: GameSpaceCamera, else the scene's main camera
-  // (the level's rig, wherever the level file puts it); null when the scene has none. The main
-  // camera is looked up once a frame: a camera switched on mid-frame takes over from the next one,
-  // one switched off or destroyed at once.
+  // Which camera places the HUD's floating widgets: GameSpaceCamera when set, otherwise the level's
+  // main camera (usually the rig's), null without any. The main camera is found at most once per
+  // frame, so a camera switched on mid-frame is used from the next frame, while one switched off or
+  // destroyed is dropped right away.
   const SceneCamera* ProjectingCamera() const;
 
-  // Screen height over width, measured when the controller woke.
+  // Display height over width, read in Awake.
   float AspectRatio() const { return _aspectRatio; }
   float ZoomMultiplier() const { return _zoomMultiplier; }
-  // `vector` × zoom multiplier × `multiplier`: how far a camera offset stretches on this screen.
+  // `vector` scaled by the zoom multiplier and `multiplier`: a camera offset fitted to this display.
   glm::vec3 ResModifier(const glm::vec3& vector, float multiplier) const;
 
  protected:
@@ -45,8 +45,8 @@ class CameraAspectRatioController final : public Behaviour {
  private:
   float _aspectRatio = kDefaultBaseAspectRatio;
   float _zoomMultiplier = 0.0f;
-  // Every billboard asks for the camera every late frame, and finding the main camera walks the
-  // scene's objects: the walk cost more than all the billboards' own work.
+  // Each floating widget asks for the camera in every late update, and the main-camera search visits
+  // every object of the level: caching it per frame saves more than the widgets cost themselves.
   mutable Ref<SceneCamera> _mainCamera;
   mutable int64_t _mainCameraFrame = -1;
 };
