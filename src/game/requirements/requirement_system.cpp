@@ -15,6 +15,11 @@ RequirementSystem::~RequirementSystem() {
   CleanupBindings();
 }
 
+void RequirementSystem::Inject(Injector& in) {
+  in(_itemSystem);
+  in(_context);
+}
+
 void RequirementSystem::OnInit() {
   if (_questsSystem != nullptr || _context == nullptr) return;
   const std::list<IQuestLookup*> lookups = _context->GetSystems<IQuestLookup>();

@@ -30,10 +30,7 @@ class RequirementSystem final : public BaseSystem, public IQuestActivitySource, 
   RequirementSystem() = default;
   ~RequirementSystem() override;
 
-  void Inject(Injector& in) override {
-    in(_itemSystem);
-    in(_context);
-  }
+  void Inject(Injector& in) override;
 
   // Where quests come from; found among the level's systems when not set. Null: no quests.
   void SetQuestLookup(IQuestLookup* quests) { _questsSystem = quests; }
