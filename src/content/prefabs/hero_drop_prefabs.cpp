@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/collision/sphere_collider.hpp"
+#include "engine/effects/decal.hpp"
 #include "engine/log/debug.hpp"
 #include "engine/math/quaternion.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -18,6 +20,7 @@
 #include "game/canvas/billboard_controller.hpp"
 #include "game/hero_drops/hero_drop_controller.hpp"
 #include "game/hero_drops/hero_drop_view.hpp"
+#include "game/triggers/interaction_trigger.hpp"
 
 namespace burrow {
 namespace {
@@ -39,6 +42,9 @@ constexpr UiColor kPanel{0x1E / 255.0f, 0x22 / 255.0f, 0x30 / 255.0f, 0.85f};
 // Canvas units above the drop's position, clear of the beacon's top.
 constexpr float kTimerOffset = 90.0f;
 constexpr glm::vec2 kTimerSize{84.0f, 34.0f};
+// Wide enough to step on while riding past; a short stand so a fight's pass over it is no pick-up.
+constexpr float kZoneRadius = 1.5f;
+constexpr float kCollectDelay = 0.5f;
 
 void AddShape(Scene& scene, Transform& parent, const char* name, Primitive primitive, glm::vec3 size,
               unsigned rgb, glm::vec3 localPosition, glm::quat localRotation = Quaternion::Identity) {
@@ -61,6 +67,16 @@ GameObject& MakeHeroDrop(Scene& scene) {
            {0.35f, 0.8f, -0.2f});
   AddShape(scene, model, "Light", Primitive::Sphere, glm::vec3(0.22f), kDangerRed, {0.35f, 1.65f, -0.2f});
   go.AddComponent<HeroDropController>()._heroDropViewTemplate = std::string(kHeroDropViewAddress);
+  // The zone the hero stands in to get his cargo back, marked by the white ring of every zone.
+  GameObject& zone = scene.CreateGameObject("Zone", &go.transform());
+  zone.AddComponent<SphereCollider>(kZoneRadius).setIsTrigger(true);
+  zone.AddComponent<InteractionTrigger>()._setting._triggerDelaySeconds = kCollectDelay;
+  GameObject& ring = scene.CreateGameObject("Ring", &zone.transform());
+  ring.transform().setLocalPosition({0.0f, 0.02f, 0.0f});
+  ring.transform().setLocalRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));
+  auto& decal = ring.AddComponent<Decal>();
+  decal.setSize({2.0f * kZoneRadius, 2.0f * kZoneRadius, 1.0f});
+  decal.material().setColor({1.0f, 1.0f, 1.0f, 0.7f});
   return go;
 }
 

@@ -2,6 +2,7 @@
 // The pile the hero leaves where he dies and the countdown over it. Node names are read by outside
 // checks:
 //   Hero_Drop/Model/{Sack,Flap,Strap,Beacon,Light}   the teal sack of cargo and its red beacon
+//   Hero_Drop/Zone(/Ring)                            its interaction zone and the zone's ring
 //   HeroDropView/Timer                                the countdown text ("1m", "59s", "0s")
 
 #include <string_view>

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/prefabs/hero_drop_prefabs.hpp"
+#include "engine/collision/sphere_collider.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/log/log_capture.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -17,6 +18,7 @@
 #include "game/hero_drops/hero_drop_model.hpp"
 #include "game/hero_drops/hero_drop_view.hpp"
 #include "game/hero_drops/hero_drop_view_model.hpp"
+#include "game/triggers/interaction_trigger.hpp"
 
 namespace burrow {
 namespace {
@@ -47,6 +49,14 @@ TEST_F(HeroDropPrefabsTest, TheDropIsATealSackWithARedBeaconAskingForItsCountdow
   }
   const Transform* light = model->Find("Light");
   EXPECT_GT(light->position().y, 1.5f) << "the beacon stands above the sack";
+  Transform* zone = drop->transform().Find("Zone");
+  ASSERT_NE(zone, nullptr);
+  auto* trigger = zone->gameObject().GetComponent<InteractionTrigger>();
+  ASSERT_NE(trigger, nullptr);
+  EXPECT_EQ(trigger->GetParentObject(), controller) << "the zone uses the drop it lies on";
+  auto* collider = zone->gameObject().GetComponent<SphereCollider>();
+  ASSERT_NE(collider, nullptr);
+  EXPECT_TRUE(collider->isTrigger());
 }
 
 TEST_F(HeroDropPrefabsTest, TheCountdownSitsOnTheRearHudAndReadsLikeATimer) {
