@@ -5,6 +5,7 @@
 #include "content/prefabs/enemy_fx_prefabs.hpp"
 #include "content/prefabs/enemy_hud_prefabs.hpp"
 #include "content/prefabs/enemy_prefabs.hpp"
+#include "content/prefabs/hero_drop_prefabs.hpp"
 #include "content/prefabs/hud_prefabs.hpp"
 #include "content/prefabs/level_prefabs.hpp"
 #include "content/prefabs/loot_prefabs.hpp"
@@ -45,6 +46,7 @@ void PrepareEngine(Engine& engine) {
   RegisterSpawnerPrefabs(assets);
   RegisterEffectPrefabs(assets);
   RegisterLootPrefabs(assets);
+  RegisterHeroDropPrefabs(assets);
   RegisterMortarPrefabs(assets);
   RegisterEnemyPrefabs(assets);
   RegisterEnemyFxPrefabs(assets);

@@ -27,6 +27,7 @@
 #include "game/enemies/enemy_system.hpp"
 #include "game/enemy_fx/enemy_damage_fx_spawner.hpp"
 #include "game/enemy_fx/enemy_death_fx_spawner.hpp"
+#include "game/hero_drops/hero_drop_system.hpp"
 #include "game/heroes/heroes_system.hpp"
 #include "game/heroes/player_manager.hpp"
 #include "game/hud/level_view.hpp"
@@ -167,6 +168,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
     Debug::LogDebug("LevelController: field _playerManager names no PlayerManager; the player is inert");
   }
   context->Add(std::make_unique<HeroesSystem>(std::move(*heroes), playerManager));
+  // 14
+  context->Add(std::make_unique<HeroDropSystem>(_lootParent.Get()));
   // 15
   context->Add(std::make_unique<EnemySystem>(std::move(*enemies)));
   // 17
