@@ -18,7 +18,6 @@
 #include "engine/ui/ui_node.hpp"
 #include "engine/ui_runtime/scene_canvas.hpp"
 #include "engine/ui_runtime/ui_element.hpp"
-#include "game/buildings/building_cta_view.hpp"
 #include "game/buildings/price_view.hpp"
 #include "game/buildings/spend_zone_price_display.hpp"
 #include "game/buildings/upgrade_billboard_view.hpp"
@@ -26,6 +25,9 @@
 #include "game/buildings/upgrade_window_view.hpp"
 #include "game/canvas/billboard_controller.hpp"
 #include "game/economy_views/test_spendable_entity.hpp"
+#include "game/triggers/cta_trigger_view.hpp"
+#include "game/triggers/spend_trigger.hpp"
+#include "game/triggers/toggle_trigger.hpp"
 #include "game/ui/default_window_animation.hpp"
 #include "game/ui/window_ui_root.hpp"
 
@@ -50,6 +52,13 @@ constexpr UiColor kButton{0.16f, 0.19f, 0.27f, 1.0f};
 constexpr UiColor kRowShade{1.0f, 1.0f, 1.0f, 0.06f};
 constexpr UiColor kPositive{0.0f, 1.0f, 2.0f / 255.0f, 1.0f};
 constexpr UiColor kBadgeRed{0xFD / 255.0f, 0x45 / 255.0f, 0x43 / 255.0f, 1.0f};
+
+// A building opens its button after a short stand, so walking past does not flash it.
+constexpr TriggerSetting kBuildingZoneSetting{
+    ._triggerCooldown = 0.0f, ._triggerDelaySeconds = 0.3f, ._continuous = false};
+// The spend zone pays a step every tenth of a second while the hero stands in it.
+constexpr TriggerSetting kSpendZoneSetting{
+    ._triggerCooldown = 0.1f, ._triggerDelaySeconds = 0.0f, ._continuous = true};
 
 constexpr float kMarkHeight = 0.03f;
 constexpr float kRingWidth = 0.15f;
@@ -103,6 +112,7 @@ GameObject& Building(Scene& scene, std::string_view name, std::string_view filte
   GameObject& zone = scene.CreateGameObject("Zone", &go.transform());
   zone.transform().setLocalPosition({0.0f, 0.0f, -3.2f});
   zone.AddComponent<SphereCollider>(kBuildingZoneRadius).setIsTrigger(true);
+  zone.AddComponent<ToggleTrigger>()._setting = kBuildingZoneSetting;
   ZoneMark(scene, zone, kBuildingZoneRadius, accent);
   building._ctaAnchor = Ref<Transform>(&zone.transform());
   return go;
@@ -155,6 +165,7 @@ GameObject& MakeSpendZone(Scene& scene) {
   // Before the zone, so its view lets go of the zone's price first.
   go.AddComponent<SpendZonePriceDisplay>()._priceViewTemplate = std::string(kPriceViewAddress);
   go.AddComponent<TestSpendableEntity>();
+  go.AddComponent<SpendTrigger>()._setting = kSpendZoneSetting;
   ZoneMark(scene, go, kSpendZoneRadius, kGold);
   GameObject& anchor = scene.CreateGameObject("PriceAnchor", &go.transform());
   anchor.transform().setLocalPosition({0.0f, 1.5f, 0.0f});
@@ -233,17 +244,17 @@ GameObject& MakeUpgradeCta(Scene& scene) {
   GameObject& object = scene.CreateGameObject("UpgradeCta");
   UiElement* element =
       FloatingElement(object, Canvas::kFrontHudLayer, kUpgradeCtaAddress, {260.0f, 110.0f}, {0.0f, 160.0f});
-  auto& view = object.AddComponent<BuildingCtaView>();
+  auto& view = object.AddComponent<CtaTriggerView>();
   if (element == nullptr) return object;
   UiNode& root = *element->Node();
   Picture(root, "", kButton, true);
-  root.AddComponent<Button>();
+  auto& button = root.AddComponent<Button>();
   Label(Pinned(root, "Label", {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 100.0f}), 40.0f).SetText("Upgrade");
   UiNode& badge = Pinned(root, "Badge", {1.0f, 1.0f}, {10.0f, 10.0f}, {44.0f, 44.0f});
   Picture(badge, "", kBadgeRed);
   Label(Pinned(badge, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f}), 34.0f).SetText("!");
-  view.button = root.Ref();
-  view.badge = badge.Ref();
+  view.SetButton(button);
+  view.SetBadge(badge);
   return object;
 }
 

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "engine/log/debug.hpp"
-#include "game/buildings/building_cta_view.hpp"
 #include "game/buildings/upgrade_billboard_view.hpp"
 #include "game/buildings/upgrade_window_view.hpp"
 #include "game/canvas/billboard_controller.hpp"
 #include "game/canvas/canvas_system.hpp"
 #include "game/economy/upgrades_system.hpp"
 #include "game/economy_views/upgrade_window_view_model.hpp"
+#include "game/triggers/cta_trigger_view.hpp"
 #include "game/ui/windows_system.hpp"
 
 namespace burrow {
@@ -82,13 +82,13 @@ void UpgradeBuildingController::OnViewReady(HudPiece& piece, uint32_t request, H
   if (&piece == &_billboard) {
     if (auto* billboardView = view.GetComponent<UpgradeBillboardView>())
       billboardView->Setup(std::make_unique<UpgradeBillboardViewModel>(badge));
-  } else if (auto* ctaView = view.GetComponent<BuildingCtaView>()) {
+  } else if (auto* ctaView = view.GetComponent<CtaTriggerView>()) {
     Ref<UpgradeBuildingController> self(this);
-    ctaView->Setup(std::make_unique<BuildingCtaViewModel>(
+    ctaView->Setup(std::make_unique<CtaTriggerViewModel>(
         [self] {
           if (UpgradeBuildingController* building = self.Get()) building->PresentWindow();
         },
-        badge));
+        badge != nullptr ? *badge : _noBadge));
   }
   if (auto* billboard = view.GetComponent<BillboardController>()) {
     billboard->Setup(AnchorOf(piece));
@@ -103,7 +103,7 @@ void UpgradeBuildingController::Release(HudPiece& piece, const std::string& addr
   piece.view = nullptr;
   if (view == nullptr) return;
   if (auto* billboardView = view->GetComponent<UpgradeBillboardView>()) billboardView->DestroyViewModel();
-  if (auto* ctaView = view->GetComponent<BuildingCtaView>()) ctaView->DestroyViewModel();
+  if (auto* ctaView = view->GetComponent<CtaTriggerView>()) ctaView->DestroyViewModel();
   if (_canvasSystem != nullptr) _canvasSystem->ReleaseView(address, layer, *view);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/scene/transform.hpp"
 #include "game/canvas/hud_layer.hpp"
 #include "game/entities/base_game_entity_controller.hpp"
+#include "game/mvvm/observable_value.hpp"
 #include "game/mvvm/signal.hpp"
 #include "game/triggers/i_togglable_interaction.hpp"
 
@@ -75,6 +76,8 @@ class UpgradeBuildingController final : public BaseGameEntityController, public 
   HudPiece _cta;
   uint32_t _requests = 0;
   Signal<> _interactionDoneSignal;
+  // What the button's badge follows when the building's group has no badge.
+  ObservableValue<bool> _noBadge{false};
 };
 
 }  // namespace burrow

@@ -15,6 +15,7 @@
 #include "game/buildings/spend_zone_price_display.hpp"
 #include "game/economy/resources_system.hpp"
 #include "game/economy_views/test_spendable_entity.hpp"
+#include "game/heroes/heroes_system.hpp"
 #include "game/saves/save_system.hpp"
 
 namespace burrow {
@@ -148,6 +149,24 @@ TEST_F(SpendZoneTest, ASavedResourceThePriceNoLongerListsIsDroppedWithAWarning) 
     zone->Spend();
     EXPECT_EQ(zone->PriceModel()->GetAmountRequired("Scrap"), c.scrapLeft - 25);
   }
+}
+
+TEST_F(SpendZoneTest, StandingInTheZonePaysItOffAndTheZoneLetsGo) {
+  Resources().AddVaultResources(InventoryEntry("Scrap", 5000));
+  const int32_t before = Resources().GetVaultResources("Scrap");
+  GameObject& go = level.Place(kSpendZoneAddress);
+  // Dropped where the hero stands: he is inside from the first physics step.
+  go.transform().setPosition(level.System<HeroesSystem>().HeroPosition());
+  zone = go.GetComponent<TestSpendableEntity>();
+  LogCapture log;
+  level.RunFor(3.0f);  // some thirty steps of the zone: not yet paid
+  EXPECT_GT(zone->PriceModel()->GetAmountRequired("Scrap"), 0);
+  EXPECT_LT(zone->PriceModel()->GetAmountRequired("Scrap"), 1000);
+  level.RunFor(3.0f);  // forty steps of a tenth of a second each, and some
+  EXPECT_EQ(Resources().GetVaultResources("Scrap"), before - 1000);
+  EXPECT_EQ(log.Messages(LogLevel::Info), std::vector<std::string>{"Purchased!"});
+  level.RunFor(1.0f);
+  EXPECT_EQ(Resources().GetVaultResources("Scrap"), before - 1000);
 }
 
 TEST_F(SpendZoneTest, AMissingPriceViewIsNamedAndTheZoneStillTakesPayment) {

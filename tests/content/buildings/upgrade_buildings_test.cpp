@@ -12,12 +12,13 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text_label.hpp"
 #include "engine/ui/ui_node.hpp"
-#include "game/buildings/building_cta_view.hpp"
 #include "game/buildings/upgrade_billboard_view.hpp"
 #include "game/buildings/upgrade_building_controller.hpp"
 #include "game/buildings/upgrade_window_view.hpp"
 #include "game/economy/attribute_system.hpp"
 #include "game/economy/resources_system.hpp"
+#include "game/heroes/heroes_system.hpp"
+#include "game/triggers/cta_trigger_view.hpp"
 #include "game/ui/windows_system.hpp"
 
 namespace burrow {
@@ -83,9 +84,9 @@ TEST_F(UpgradeBuildingTest, TheForgeSellsTheBigBackpackThroughItsWindow) {
   forge.ToggleOn();
   level.RunFor(0.1f);
   ASSERT_NE(forge.Cta(), nullptr);
-  auto* cta = forge.Cta()->GetComponent<BuildingCtaView>();
-  EXPECT_TRUE(Shown(cta->badge));
-  ASSERT_TRUE(Tap(cta->button));
+  auto* cta = forge.Cta()->GetComponent<CtaTriggerView>();
+  EXPECT_TRUE(cta->Badge() != nullptr && cta->Badge()->ActiveInHierarchy());
+  ASSERT_TRUE(cta->GetButton() != nullptr && cta->GetButton()->Click());
   level.RunFor(0.5f);
 
   UpgradeWindowView* window = Window();
@@ -116,6 +117,26 @@ TEST_F(UpgradeBuildingTest, TheForgeSellsTheBigBackpackThroughItsWindow) {
   level.Restart();
   EXPECT_EQ(level.File("upgrades_hero_cargo"), R"({"level":1})");
   EXPECT_EQ(CargoCapacity(), 60.0f);
+}
+
+TEST_F(UpgradeBuildingTest, StandingInTheZoneBringsTheButtonAndClosingTheWindowTakesItAway) {
+  GameObject& go = level.Place(kForgeAddress);
+  // The zone lies in front of the door, south of the building: put it where the hero stands.
+  const glm::vec3 hero = level.System<HeroesSystem>().HeroPosition();
+  go.transform().setPosition(hero - go.transform().Find("Zone")->localPosition());
+  auto& forge = *go.GetComponent<UpgradeBuildingController>();
+  forge.InteractionDoneSignal().Observe(Callback<void()>::Bind(this, [this] { ++done; }));
+  level.RunFor(1.0f);
+  ASSERT_NE(forge.Cta(), nullptr);
+  ASSERT_TRUE(forge.Cta()->GetComponent<CtaTriggerView>()->GetButton()->Click());
+  level.RunFor(0.5f);
+  UpgradeWindowView* window = Window();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(Tap(window->closeButton));
+  level.RunFor(1.0f);
+  EXPECT_EQ(Window(), nullptr);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(forge.Cta(), nullptr);  // the zone toggled the building off
 }
 
 TEST_F(UpgradeBuildingTest, EachBuildingOpensTheWindowOfItsOwnGroup) {
