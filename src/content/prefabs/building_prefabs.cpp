@@ -168,7 +168,8 @@ GameObject& MakeSpendZone(Scene& scene) {
   go.AddComponent<SpendTrigger>()._setting = kSpendZoneSetting;
   ZoneMark(scene, go, kSpendZoneRadius, kGold);
   GameObject& anchor = scene.CreateGameObject("PriceAnchor", &go.transform());
-  anchor.transform().setLocalPosition({0.0f, 1.5f, 0.0f});
+  // Above the hero's head, so the price never hides him while he pays.
+  anchor.transform().setLocalPosition({0.0f, 3.2f, 0.0f});
   go.GetComponent<SpendZonePriceDisplay>()->_anchor = Ref<Transform>(&anchor.transform());
   return go;
 }
