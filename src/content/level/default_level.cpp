@@ -1,6 +1,7 @@
 #include "content/level/default_level.hpp"
 
 #include "content/engine_test/engine_test_prefabs.hpp"
+#include "content/prefabs/building_prefabs.hpp"
 #include "content/prefabs/effect_prefabs.hpp"
 #include "content/prefabs/enemy_fx_prefabs.hpp"
 #include "content/prefabs/enemy_hud_prefabs.hpp"
@@ -47,6 +48,7 @@ void PrepareEngine(Engine& engine) {
   RegisterEffectPrefabs(assets);
   RegisterLootPrefabs(assets);
   RegisterHeroDropPrefabs(assets);
+  RegisterBuildingPrefabs(assets);
   RegisterMortarPrefabs(assets);
   RegisterEnemyPrefabs(assets);
   RegisterEnemyFxPrefabs(assets);

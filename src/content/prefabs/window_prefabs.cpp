@@ -1,5 +1,7 @@
 #include "content/prefabs/window_prefabs.hpp"
 
+#include "content/prefabs/building_prefabs.hpp"
+
 #include <string>
 
 #include "engine/scene/game_object.hpp"
@@ -10,6 +12,7 @@
 #include "engine/ui/ui_node.hpp"
 #include "engine/ui_runtime/scene_canvas.hpp"
 #include "game/cheats/cheat_window_view.hpp"
+#include "game/economy_views/upgrade_window_view_model.hpp"
 #include "game/ui/confirmation_window_view.hpp"
 #include "game/ui/default_window_animation.hpp"
 #include "game/ui/options_list_window_view.hpp"
@@ -184,6 +187,7 @@ void ListGameWindows(WindowsController& controller) {
       WindowEntry(std::string(ConfirmationWindowView::VIEW_NAME), std::string(kConfirmWindowAddress)),
       WindowEntry(std::string(OptionsListWindowView::VIEW_NAME), std::string(kOptionsListAddress)),
       WindowEntry(std::string(CheatWindowView::VIEW_NAME), std::string(kCheatWindowAddress)),
+      WindowEntry(std::string(UpgradeWindowViewModel::WINDOW_NAME), std::string(kUpgradeWindowAddress)),
   });
 }
 
