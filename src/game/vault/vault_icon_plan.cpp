@@ -23,14 +23,15 @@ std::vector<int32_t> VaultIconPlan::CountIcons(std::span<const int32_t> amounts,
   if (amounts.size() < 2) return counts;
 
   const int32_t largest = *std::max_element(amounts.begin(), amounts.end());
-  int32_t others = 0;
   size_t lastLargest = 0;
   for (size_t i = 0; i < amounts.size(); ++i) {
-    if (amounts[i] == largest) {
-      lastLargest = i;
-    } else {
-      others += counts[i];
-    }
+    if (amounts[i] == largest) lastLargest = i;
+  }
+  // Every other type counts against the limit, ties with the largest too: equal halves would
+  // otherwise send one icon more than the limit.
+  int32_t others = 0;
+  for (size_t i = 0; i < counts.size(); ++i) {
+    if (i != lastLargest) others += counts[i];
   }
   // Many small types can take the whole limit; the largest still shows one icon.
   counts[lastLargest] = std::max(1, limit - others);

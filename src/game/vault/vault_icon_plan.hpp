@@ -25,7 +25,7 @@ class VaultIconPlan {
   // Icons per type for `amounts` (in inventory order, each > 0) under `maxHUDItems` (at least 1).
   // Within the limit every unit flies; past it a type gets the limit times its share rounded to a
   // whole (halves to even), at least 1, and with several types the last of the largest takes what
-  // the others leave of the limit (never less than 1).
+  // all the others leave of the limit (never less than 1).
   static std::vector<int32_t> CountIcons(std::span<const int32_t> amounts, int32_t maxHUDItems);
 
   // The plan for what `cargo` holds now; empty when it holds nothing.
