@@ -15,6 +15,7 @@
 #include "content/prefabs/spawner_prefabs.hpp"
 #include "content/prefabs/test_level_prefabs.hpp"
 #include "content/prefabs/ui_sprites.hpp"
+#include "content/prefabs/vault_prefabs.hpp"
 #include "content/prefabs/window_prefabs.hpp"
 #include "content/prefabs/worm_body_prefabs.hpp"
 #include "engine/assets/assets.hpp"
@@ -48,6 +49,7 @@ void PrepareEngine(Engine& engine) {
   RegisterEnemyPrefabs(assets);
   RegisterEnemyFxPrefabs(assets);
   RegisterEnemyHudPrefabs(assets);
+  RegisterVaultPrefabs(assets);
   RegisterUiSprites(assets);
   RegisterMainCanvasPrefab(assets);
   // The engine test level plays from the command line like any other level.

@@ -4,7 +4,7 @@
 #include "engine/tween/tweens.hpp"
 #include "game/frame/injector.hpp"
 #include "game/heroes/heroes_system.hpp"
-#include "game/heroes/player_manager.hpp"
+#include "game/heroes/i_player_manager.hpp"
 
 namespace burrow {
 
@@ -38,9 +38,9 @@ void CargoResourcesController::OnApplicationQuit() {
 
 void CargoResourcesController::Subscribe() {
   if (_mountedSignal != nullptr || _heroesSystem == nullptr) return;
-  auto* manager = dynamic_cast<PlayerManager*>(_heroesSystem->PlayerManager());
-  if (manager == nullptr) return;
-  _mountedSignal = &manager->UpdateIsMounted();
+  IPlayerManager* manager = _heroesSystem->PlayerManager();
+  _mountedSignal = manager != nullptr ? manager->MountChanges() : nullptr;
+  if (_mountedSignal == nullptr) return;
   _mountedSignal->Observe(
       Callback<void(const bool&)>::Bind<&CargoResourcesController::OnMountedChanged>(this));
 }

@@ -8,7 +8,7 @@
 #include "engine/tween/tween.hpp"
 #include "game/canvas/billboard_controller.hpp"
 #include "game/entities/base_game_entity_controller.hpp"
-#include "game/mvvm/i_signal.hpp"
+#include "game/mvvm/i_observable.hpp"
 
 namespace burrow {
 
@@ -41,7 +41,7 @@ class CargoResourcesController final : public BaseGameEntityController {
   void Unsubscribe();
 
   HeroesSystem* _heroesSystem = nullptr;
-  ISignal<bool>* _mountedSignal = nullptr;
+  IObservable<bool>* _mountedSignal = nullptr;
   Tween _tween;
 };
 
