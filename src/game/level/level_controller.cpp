@@ -46,6 +46,7 @@
 #include "game/time/time_system.hpp"
 #include "game/ui/windows_controller.hpp"
 #include "game/ui/windows_system.hpp"
+#include "game/vault/worm_vault_system.hpp"
 
 namespace burrow {
 
@@ -190,6 +191,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   context->Add(std::make_unique<MortarHitProjectionSpawner>(_particleFxParent.Get()));
   // 32
   context->Add(std::make_unique<PricesSystem>());
+  // 33
+  context->Add(std::make_unique<WormVaultSystem>());
 
   context->Initialize();
   Debug::LogF("<color=yellow>LevelController: injections init in {0} ms</color>",

@@ -1,0 +1,1 @@
+set(EXTRA_DEPS burrow_game_level burrow_game_saves burrow_engine_ui_runtime)
