@@ -24,8 +24,8 @@ FarmModel::FarmModel(std::string id, const FarmBuildingConfigEntry& config, IReq
     const auto capacity = static_cast<float>(_maxCapacity);
     _stock = std::isfinite(savedStock) ? std::clamp(savedStock, 0.0f, capacity) : 0.0f;
     if (!(savedStock == _stock)) {
-      Debug::LogWarningF("FarmModel: farm {0} saved a stock of {1}, outside 0..{2}; it holds {3}", _id, savedStock,
-                         _maxCapacity, _stock);
+      Debug::LogWarningF("FarmModel: farm {0} saved a stock of {1}, outside 0..{2}; it holds {3}", _id,
+                         savedStock, _maxCapacity, _stock);
     }
   }
   _currentResources.Setup(_stock);
@@ -50,8 +50,8 @@ float FarmModel::Sanitised(float value, const std::string& stat) {
 }
 
 void FarmModel::OnAttributesChanged(const IAttributeCacheModel&) {
-  _generationRate = Sanitised(_attributes.CalculateStat(_config.GenerationRateStat(), 0.0f),
-                              _config.GenerationRateStat());
+  _generationRate =
+      Sanitised(_attributes.CalculateStat(_config.GenerationRateStat(), 0.0f), _config.GenerationRateStat());
   const float capacity =
       Sanitised(_attributes.CalculateStat(_config.MaxCapacityStat(), 0.0f), _config.MaxCapacityStat());
   // Cut towards zero, and kept within what an int holds.

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "game/farms/i_farm_model.hpp"
 #include "game/economy/inventory_entry.hpp"
+#include "game/farms/i_farm_model.hpp"
 #include "game/mvvm/observable_model.hpp"
 #include "game/mvvm/observable_value.hpp"
 #include "game/mvvm/signal.hpp"

@@ -1,7 +1,7 @@
 #include "game/gates/gate_controller.hpp"
 
-#include "engine/core/engine.hpp"
 #include "engine/collision/collider.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/effects/particle_effect.hpp"
 #include "engine/log/debug.hpp"
 #include "engine/navigation/nav_mesh_obstacle.hpp"
@@ -64,9 +64,11 @@ bool GateController::IsPlayerBody(const Collider& other) const {
 }
 
 void GateController::OnModelChanged(const IGateModel&) {
-  if (_model == nullptr || _awaitingCamera || _doorOpen || !_model->IsActive() || _model->IsOpen().Value()) return;
+  if (_model == nullptr || _awaitingCamera || _doorOpen || !_model->IsActive() || _model->IsOpen().Value())
+    return;
   NavigateToEventPtr visit;
-  if (_navigationSystem != nullptr) visit = _navigationSystem->NavigateTo(transform(), NavigationPriority::Default);
+  if (_navigationSystem != nullptr)
+    visit = _navigationSystem->NavigateTo(transform(), NavigationPriority::Default);
   if (visit == nullptr) {
     // No camera to show it: open now rather than never.
     OpenDoor();
@@ -106,9 +108,10 @@ void GateController::OpenDoor() {
   _doorTween.Kill();
   if (Transform* door = _visuals.Get()) {
     Ref<ParticleEffect> particles = _particles;
-    _doorTween = DOLocalMoveY(*door, OPEN_HEIGHT, OPEN_DURATION).SetEase(Ease::InCubic).OnComplete([particles] {
-      if (ParticleEffect* effect = particles.Get()) effect->Play();
-    });
+    _doorTween =
+        DOLocalMoveY(*door, OPEN_HEIGHT, OPEN_DURATION).SetEase(Ease::InCubic).OnComplete([particles] {
+          if (ParticleEffect* effect = particles.Get()) effect->Play();
+        });
   }
   _doorOpen = true;
 }
@@ -116,7 +119,8 @@ void GateController::OpenDoor() {
 void GateController::CloseDoor() {
   if (NavMeshObstacle* obstacle = _obstacle.Get()) obstacle->setEnabled(true);
   _doorTween.Kill();
-  if (Transform* door = _visuals.Get()) _doorTween = DOLocalMoveY(*door, 0.0f, CLOSE_DURATION).SetEase(Ease::OutCubic);
+  if (Transform* door = _visuals.Get())
+    _doorTween = DOLocalMoveY(*door, 0.0f, CLOSE_DURATION).SetEase(Ease::OutCubic);
   _doorOpen = false;
   _presence.Reset();
 }

@@ -30,9 +30,9 @@ GateModel* GatesSystem::GetModel(std::string_view id) {
   }
   std::optional<GateSaveData> saved;
   if (_saveSystem != nullptr) saved = _saveSystem->Deserialize<GateSaveData>(SAVE_KEY, id);
-  auto model =
-      std::make_unique<GateModel>(std::string(id), *row, _requirementSystem->GetItemRequirement(row->RequiredItemId()),
-                                  _progressSystem->GetModel(row->RequiredLevel()), saved);
+  auto model = std::make_unique<GateModel>(std::string(id), *row,
+                                           _requirementSystem->GetItemRequirement(row->RequiredItemId()),
+                                           _progressSystem->GetModel(row->RequiredLevel()), saved);
   _bindings.Observe(static_cast<IObservable<IGateModel>&>(*model),
                     Callback<void(const IGateModel&)>::Bind<&GatesSystem::OnGateChanged>(this));
   GateModel* kept = model.get();

@@ -11,8 +11,8 @@ WorldHudView::~WorldHudView() {
   if (_pending) _pending->wanted = false;
 }
 
-void WorldHudView::Request(CanvasSystem* canvas, const std::string& address, HudLayer layer, Transform& anchor,
-                           OnReady onReady, bool present) {
+void WorldHudView::Request(CanvasSystem* canvas, const std::string& address, HudLayer layer,
+                           Transform& anchor, OnReady onReady, bool present) {
   Release();
   if (canvas == nullptr || address.empty()) return;
   _canvas = canvas;
@@ -22,15 +22,16 @@ void WorldHudView::Request(CanvasSystem* canvas, const std::string& address, Hud
   auto pending = std::make_shared<Pending>();
   _pending = pending;
   Ref<Transform> target(&anchor);
-  canvas->InstantiateView(address, layer, [this, pending, canvas, address, layer, target,
-                                           onReady = std::move(onReady)](GameObject& view) {
-    // Let go before it came (this slot may be gone with its controller): back to the canvas.
-    if (!pending->wanted) {
-      canvas->ReleaseView(address, layer, view);
-      return;
-    }
-    OnViewReady(view, target.Get(), onReady);
-  });
+  canvas->InstantiateView(
+      address, layer,
+      [this, pending, canvas, address, layer, target, onReady = std::move(onReady)](GameObject& view) {
+        // Let go before it came (this slot may be gone with its controller): back to the canvas.
+        if (!pending->wanted) {
+          canvas->ReleaseView(address, layer, view);
+          return;
+        }
+        OnViewReady(view, target.Get(), onReady);
+      });
 }
 
 void WorldHudView::OnViewReady(GameObject& view, Transform* anchor, const OnReady& onReady) {
