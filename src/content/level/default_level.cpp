@@ -16,6 +16,7 @@
 #include "content/prefabs/test_level_prefabs.hpp"
 #include "content/prefabs/ui_sprites.hpp"
 #include "content/prefabs/window_prefabs.hpp"
+#include "content/prefabs/world_prefabs.hpp"
 #include "content/prefabs/worm_body_prefabs.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/collision/physics.hpp"
@@ -44,6 +45,7 @@ void PrepareEngine(Engine& engine) {
   RegisterSpawnerPrefabs(assets);
   RegisterEffectPrefabs(assets);
   RegisterLootPrefabs(assets);
+  RegisterWorldPrefabs(assets);
   RegisterMortarPrefabs(assets);
   RegisterEnemyPrefabs(assets);
   RegisterEnemyFxPrefabs(assets);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/prefabs/world_prefabs.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/button.hpp"
@@ -10,6 +11,7 @@
 #include "engine/ui/ui_node.hpp"
 #include "engine/ui_runtime/scene_canvas.hpp"
 #include "game/cheats/cheat_window_view.hpp"
+#include "game/farms/farm_window_view.hpp"
 #include "game/ui/confirmation_window_view.hpp"
 #include "game/ui/default_window_animation.hpp"
 #include "game/ui/options_list_window_view.hpp"
@@ -184,6 +186,7 @@ void ListGameWindows(WindowsController& controller) {
       WindowEntry(std::string(ConfirmationWindowView::VIEW_NAME), std::string(kConfirmWindowAddress)),
       WindowEntry(std::string(OptionsListWindowView::VIEW_NAME), std::string(kOptionsListAddress)),
       WindowEntry(std::string(CheatWindowView::VIEW_NAME), std::string(kCheatWindowAddress)),
+      WindowEntry(std::string(FarmWindowView::VIEW_NAME), std::string(kFarmWindowAddress)),
   });
 }
 
