@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include <glm/trigonometric.hpp>
 
+#include "content/test_level/level_starting_state.hpp"
 #include "content/test_level/test_damage_source.hpp"
 #include "engine/collision/sphere_collider.hpp"
 #include "engine/effects/line_renderer.hpp"
@@ -29,6 +31,11 @@ void RegisterSceneFields() {
   SceneFields::Register<TestDamageSource>("TestDamageSource")
       .Property<float>("_damage", &TestDamageSource::setDamage)
       .Property<float>("_interval", &TestDamageSource::setInterval);
+  SceneFields::Register<LevelStartingState>("LevelStartingState")
+      .Property<std::vector<std::string>>("_cargo", &LevelStartingState::setCargo)
+      .Property<std::vector<std::string>>("_vault", &LevelStartingState::setVault)
+      .Property<std::vector<std::string>>("_items", &LevelStartingState::setItems)
+      .Property<int32_t>("_xp", &LevelStartingState::setXp);
 }
 
 void AddRing(GameObject& go) {
@@ -60,11 +67,18 @@ GameObject& MakeTestDamageSource(Scene& scene) {
   return go;
 }
 
+GameObject& MakeStartingState(Scene& scene) {
+  GameObject& go = scene.CreateGameObject("StartingState");
+  go.AddComponent<LevelStartingState>();
+  return go;
+}
+
 }  // namespace
 
 void RegisterTestLevelPrefabs(Assets& assets) {
   RegisterSceneFields();
   assets.RegisterPrefab("Level/TestDamageSource", &MakeTestDamageSource);
+  assets.RegisterPrefab("Level/StartingState", &MakeStartingState);
 }
 
 }  // namespace burrow

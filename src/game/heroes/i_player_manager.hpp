@@ -5,6 +5,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/mvvm/i_observable.hpp"
+
 namespace burrow {
 
 class GameObject;
@@ -22,6 +24,9 @@ class IPlayerManager {
   virtual glm::vec3 ActorInControlPosition() const = 0;
   // Whether the hero's attack has a locked-on target (the player counts as in combat).
   virtual bool HasLockedOnTarget() const = 0;
+  // Raised at every change between riding and walking (true: mounted); null where the scene
+  // cannot mount, so zones that end on mounting need not poll.
+  virtual IObservable<bool>* MountChanges() { return nullptr; }
   // Whether the worm is below the surface (diving, attacking or popping out): nothing on the
   // surface can reach the player then. Without a worm, false.
   virtual bool IsWormUnderground() const { return false; }

@@ -74,6 +74,7 @@ class PlayerManager final : public BaseGameEntityController,
   const GameObject* WormObject() const override;
   glm::vec3 ActorInControlPosition() const override;
   bool HasLockedOnTarget() const override;
+  IObservable<bool>* MountChanges() override { return &_updateIsMounted; }
   bool IsWormUnderground() const override;
   glm::vec3 MoverVelocity(bool worm) const override;
   void RespawnHero() override;

@@ -39,6 +39,7 @@
 #include "game/loot/loot_system.hpp"
 #include "game/mortar/mortar_hit_projection_spawner.hpp"
 #include "game/mortar/mortar_system.hpp"
+#include "game/requirements/requirement_system.hpp"
 #include "game/saves/file_storage.hpp"
 #include "game/saves/save_system.hpp"
 #include "game/saves/write_behind_storage.hpp"
@@ -185,6 +186,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   context->Add(std::make_unique<EnemySystem>(std::move(*enemies)));
   // 17
   context->Add(std::make_unique<EnemySpawnerSystem>(std::move(*spawners)));
+  // 18
+  context->Add(std::make_unique<RequirementSystem>());
   // 23
   context->Add(std::make_unique<LootSystem>(_lootParent.Get()));
   // 24

@@ -1,0 +1,1 @@
+set(EXTRA_DEPS burrow_game_economy)

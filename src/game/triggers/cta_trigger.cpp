@@ -1,0 +1,65 @@
+#include "game/triggers/cta_trigger.hpp"
+
+#include <memory>
+
+#include "game/canvas/canvas_system.hpp"
+#include "game/triggers/cta_trigger_view.hpp"
+
+namespace burrow {
+namespace {
+
+void ReleaseButton(GameObject& view) {
+  if (auto* button = view.GetComponent<CtaTriggerView>()) button->DestroyViewModel();
+}
+
+}  // namespace
+
+CtaTrigger::CtaTrigger() : _button(VIEW_ADDRESS, HudLayer::Front, &ReleaseButton) {}
+
+void CtaTrigger::Inject(Injector& in) {
+  BaseTrigger::Inject(in);
+  in(_canvasSystem);
+}
+
+void CtaTrigger::OnTriggerStart() {
+  Observe(ActiveModel().RunSignal(), Callback<void()>::Bind<&CtaTrigger::OnRun>(this));
+}
+
+bool CtaTrigger::CanInteract() {
+  const IInteractable* place = GetParentObject();
+  return place != nullptr && place->CanInteract();
+}
+
+void CtaTrigger::Exit(Collider*) {
+  _button.Hide();
+}
+
+void CtaTrigger::OnRun() {
+  IInteractable* place = GetParentObject();
+  if (place == nullptr) return;
+  const Ref<CtaTrigger> self(this);
+  IObservableValue<bool>* badge = &place->ShowBadge();
+  _button.Show(_canvasSystem, transform(), Ref<Component>(this), [self, badge](GameObject& view) {
+    auto* button = view.GetComponent<CtaTriggerView>();
+    if (button == nullptr) return;
+    button->Setup(std::make_unique<CtaTriggerViewModel>(
+        [self] {
+          if (CtaTrigger* trigger = self.Get()) trigger->OnTapped();
+        },
+        *badge));
+  });
+}
+
+void CtaTrigger::OnTapped() {
+  if (IInteractable* place = GetParentObject()) place->Interact();
+  // The tap is still being handled by the button's binding: the view model (and the command
+  // running now) stays until the view is set up again, so handing the view back here is safe.
+  _button.Hide();
+}
+
+void CtaTrigger::OnDestroyImplementation() {
+  _button.Hide();
+  BaseTrigger::OnDestroyImplementation();
+}
+
+}  // namespace burrow

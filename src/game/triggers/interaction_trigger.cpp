@@ -1,0 +1,63 @@
+#include "game/triggers/interaction_trigger.hpp"
+
+#include <memory>
+
+#include "game/canvas/canvas_system.hpp"
+#include "game/triggers/base_trigger_view.hpp"
+
+namespace burrow {
+namespace {
+
+void ReleaseRing(GameObject& view) {
+  if (auto* ring = view.GetComponent<BaseTriggerView>()) ring->DestroyViewModel();
+}
+
+}  // namespace
+
+InteractionTrigger::InteractionTrigger() : _view(VIEW_ADDRESS, HudLayer::Rear, &ReleaseRing) {}
+
+void InteractionTrigger::Inject(Injector& in) {
+  BaseTrigger::Inject(in);
+  in(_canvasSystem);
+}
+
+void InteractionTrigger::OnTriggerStart() {
+  Observe(ActiveModel().RunSignal(), Callback<void()>::Bind<&InteractionTrigger::OnRun>(this));
+}
+
+bool InteractionTrigger::CanInteract() {
+  const IInteractable* place = GetParentObject();
+  return place != nullptr && place->CanInteract();
+}
+
+bool InteractionTrigger::CanTick() {
+  return !_checkIfCanTick || !PlayerInCombat();
+}
+
+void InteractionTrigger::Enter(Collider*) {
+  ShowView();
+}
+
+void InteractionTrigger::Exit(Collider*) {
+  _view.Hide();
+}
+
+void InteractionTrigger::OnRun() {
+  if (IInteractable* place = GetParentObject()) place->Interact();
+  _view.Hide();
+}
+
+void InteractionTrigger::ShowView() {
+  ITriggerModel* model = Model();
+  _view.Show(_canvasSystem, transform(), Ref<Component>(this), [model](GameObject& view) {
+    if (auto* ring = view.GetComponent<BaseTriggerView>())
+      ring->Setup(std::make_unique<BaseTriggerViewModel>(*model));
+  });
+}
+
+void InteractionTrigger::OnDestroyImplementation() {
+  _view.Hide();
+  BaseTrigger::OnDestroyImplementation();
+}
+
+}  // namespace burrow

@@ -1,0 +1,1 @@
+set(EXTRA_DEPS burrow_game_saves burrow_game_spawners burrow_game_level)
