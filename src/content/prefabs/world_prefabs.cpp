@@ -25,6 +25,7 @@
 #include "game/farms/farm_view.hpp"
 #include "game/farms/farm_window_view.hpp"
 #include "game/gates/gate_controller.hpp"
+#include "game/triggers/toggle_trigger.hpp"
 #include "game/ui/default_window_animation.hpp"
 #include "game/ui/window_ui_root.hpp"
 
@@ -53,6 +54,7 @@ constexpr glm::vec3 kGateVolume{kPassageWidth + 2.0f * kPostSide, 3.0f, 6.0f};
 constexpr float kVatDiameter = 3.0f;
 constexpr float kVatHeight = 2.4f;
 constexpr float kFarmZoneRadius = 3.2f;
+constexpr float kFarmZoneDelay = 0.3f;
 
 constexpr glm::vec2 kFarmBarSize{150.0f, 16.0f};
 // Canvas units above the building's anchor, clear of the vat.
@@ -115,6 +117,8 @@ GameObject& MakeGooFarm(Scene& scene) {
        {0.5f * kVatDiameter + 0.3f, 1.8f, 0.0f});
   GameObject& zone = scene.CreateGameObject("Zone", &go.transform());
   zone.AddComponent<SphereCollider>(kFarmZoneRadius).setIsTrigger(true);
+  // A short wait, so walking past the vat does not flash its button.
+  zone.AddComponent<ToggleTrigger>()._setting._triggerDelaySeconds = kFarmZoneDelay;
   auto& farm = go.AddComponent<FarmBuildingController>();
   farm._farmViewPrefab = std::string(kFarmViewAddress);
   farm._triggerObject = Ref<GameObject>(&zone);

@@ -15,6 +15,10 @@
 #include "game/farms/farm_window_view_model.hpp"
 #include "game/heroes/heroes_system.hpp"
 #include "game/pools/id_component.hpp"
+#include "game/requirements/item_lock_through_quest_view.hpp"
+#include "game/requirements/item_lock_through_quest_view_model.hpp"
+#include "game/triggers/cta_trigger_view.hpp"
+#include "game/triggers/cta_trigger_view_model.hpp"
 #include "game/ui/windows_system.hpp"
 
 namespace burrow {
@@ -54,7 +58,14 @@ void FarmBuildingController::OnStart() {
           farmView->Setup(std::make_unique<FarmViewModel>(*model));
       },
       false);
-  _itemLockView.Request(_canvasSystem, _itemLockViewPrefab, HudLayer::Rear, transform(), nullptr);
+  if (Context* context = GetContext()) {
+    const std::string itemId = _model->Config().RequiredItemId();
+    _itemLockView.Request(_canvasSystem, _itemLockViewPrefab, HudLayer::Rear, transform(),
+                          [context, itemId](GameObject& view) {
+                            if (auto* lock = view.GetComponent<ItemLockThroughQuestView>())
+                              lock->Setup(std::make_unique<ItemLockThroughQuestViewModel>(*context, itemId));
+                          });
+  }
   Observe(_model->IsActive(),
           Callback<void(const bool&)>::Bind<&FarmBuildingController::OnActiveChanged>(this));
   ApplyActivity(_model->IsActive().Value());
@@ -95,11 +106,24 @@ void FarmBuildingController::ApplyActivity(bool active) {
 
 void FarmBuildingController::ToggleOn() {
   if (_model == nullptr) return;
-  _ctaView.Request(_canvasSystem, _ctaViewPrefab, HudLayer::Front, transform(), nullptr);
+  IObservableValue<bool>* badge =
+      _upgradesSystem != nullptr ? _upgradesSystem->GetBadging(_upgradeFilter) : nullptr;
+  IObservableValue<bool>& shownBadge = badge != nullptr ? *badge : _noBadge;
+  Ref<FarmBuildingController> self(this);
+  _ctaView.Request(_canvasSystem, _ctaViewPrefab, HudLayer::Front, transform(),
+                   [self, &shownBadge](GameObject& view) {
+                     auto* button = view.GetComponent<CtaTriggerView>();
+                     if (button == nullptr) return;
+                     button->Setup(std::make_unique<CtaTriggerViewModel>(
+                         [self] {
+                           if (FarmBuildingController* farm = self.Get()) farm->PresentWindow();
+                         },
+                         shownBadge));
+                   });
 }
 
 void FarmBuildingController::ToggleOff() {
-  _ctaView.Release();
+  _ctaView.ReleaseShowing<CtaTriggerView>();
 }
 
 void FarmBuildingController::PresentWindow() {
@@ -113,9 +137,9 @@ void FarmBuildingController::PresentWindow() {
 
 void FarmBuildingController::OnDestroyImplementation() {
   _interactionDoneSignal.Notify();
-  _ctaView.Release();
-  _farmView.Release();
-  _itemLockView.Release();
+  _ctaView.ReleaseShowing<CtaTriggerView>();
+  _farmView.ReleaseShowing<FarmView>();
+  _itemLockView.ReleaseShowing<ItemLockThroughQuestView>();
 }
 
 }  // namespace burrow

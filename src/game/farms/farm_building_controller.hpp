@@ -9,6 +9,7 @@
 #include "engine/scene/ref.hpp"
 #include "game/entities/base_game_entity_controller.hpp"
 #include "game/gates/world_hud_view.hpp"
+#include "game/mvvm/observable_value.hpp"
 #include "game/mvvm/signal.hpp"
 #include "game/triggers/i_togglable_interaction.hpp"
 
@@ -74,6 +75,8 @@ class FarmBuildingController final : public BaseGameEntityController, public ITo
   FarmModel* _model = nullptr;
   bool _applied = false;
   Signal<void> _interactionDoneSignal;
+  // The badge of a filter the upgrades system has none for: never lit.
+  ObservableValue<bool> _noBadge{false};
   WorldHudView _farmView;
   WorldHudView _itemLockView;
   WorldHudView _ctaView;

@@ -14,6 +14,10 @@
 #include "game/gates/gates_system.hpp"
 #include "game/heroes/heroes_system.hpp"
 #include "game/pools/id_component.hpp"
+#include "game/requirements/item_lock_through_quest_view.hpp"
+#include "game/requirements/item_lock_through_quest_view_model.hpp"
+#include "game/requirements/level_lock_view.hpp"
+#include "game/requirements/level_lock_view_model.hpp"
 
 namespace burrow {
 
@@ -41,8 +45,20 @@ void GateController::OnStart() {
     return;
   }
   _presence = GatePresence(_closeDelay);
-  _levelLockView.Request(_canvasSystem, _levelLockViewPrefab, HudLayer::Rear, transform(), nullptr);
-  _itemLockView.Request(_canvasSystem, _itemLockViewPrefab, HudLayer::Rear, transform(), nullptr);
+  GateModel* model = _model;
+  _levelLockView.Request(_canvasSystem, _levelLockViewPrefab, HudLayer::Rear, transform(),
+                         [model](GameObject& view) {
+                           if (auto* lock = view.GetComponent<LevelLockView>())
+                             lock->Setup(std::make_unique<LevelLockViewModel>(&model->LevelLockModel()));
+                         });
+  if (Context* context = GetContext()) {
+    const std::string itemId = _model->Config().RequiredItemId();
+    _itemLockView.Request(_canvasSystem, _itemLockViewPrefab, HudLayer::Rear, transform(),
+                          [context, itemId](GameObject& view) {
+                            if (auto* lock = view.GetComponent<ItemLockThroughQuestView>())
+                              lock->Setup(std::make_unique<ItemLockThroughQuestViewModel>(*context, itemId));
+                          });
+  }
   if (_model->IsOpen().Value()) {
     OpenDoor();
     return;
@@ -127,8 +143,8 @@ void GateController::CloseDoor() {
 
 void GateController::OnDestroyImplementation() {
   _doorTween.Kill();
-  _levelLockView.Release();
-  _itemLockView.Release();
+  _levelLockView.ReleaseShowing<LevelLockView>();
+  _itemLockView.ReleaseShowing<ItemLockThroughQuestView>();
 }
 
 }  // namespace burrow

@@ -52,8 +52,8 @@ class GateController final : public BaseGameEntityController {
   GateModel* Model() const { return _model; }
   bool IsDoorOpen() const { return _doorOpen; }
   const GatePresence& Presence() const { return _presence; }
-  const WorldHudView& LevelLockView() const { return _levelLockView; }
-  const WorldHudView& ItemLockView() const { return _itemLockView; }
+  const WorldHudView& LevelLockHud() const { return _levelLockView; }
+  const WorldHudView& ItemLockHud() const { return _itemLockView; }
 
  protected:
   void OnStart() override;

@@ -35,6 +35,15 @@ class WorldHudView final {
   void Dismiss();
   // Hands the view back to the canvas.
   void Release();
+  // Hands the view back after its TView let go of its view model: a kept view must not hold on to
+  // models (or callbacks into their owner) that may be gone by the time it is shown again.
+  template <typename TView>
+  void ReleaseShowing() {
+    if (GameObject* view = _view.Get()) {
+      if (auto* shown = view->GetComponent<TView>()) shown->DestroyViewModel();
+    }
+    Release();
+  }
 
   GameObject* View() const { return _view.Get(); }
   bool Presented() const { return _presented; }
