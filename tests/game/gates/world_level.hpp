@@ -1,0 +1,68 @@
+#pragma once
+// The part of a level gates and farms live in, with real saves: resources, player levels (0 to 5),
+// the key items, the farm stats, requirements, and the gate and farm systems with the shipped rows,
+// registered in the game's order. Stopping cleans the level as quitting does, so a test can start
+// again and see what was saved.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/economy/attribute_system.hpp"
+#include "game/economy/item_system.hpp"
+#include "game/economy/progress_system.hpp"
+#include "game/economy/resources_system.hpp"
+#include "game/economy/saved_level.hpp"
+#include "game/farms/farm_buildings_system.hpp"
+#include "game/gates/gates_system.hpp"
+#include "game/requirements/requirement_system.hpp"
+
+namespace burrow::test {
+
+struct WorldTables {
+  std::vector<GateConfigEntry> gates{{"gate_ridge", "rusty_key", 1, false},
+                                     {"gate_north_L5", "", 5, false},
+                                     {"gate_bridge", "bridge_pass", 3, true}};
+  std::vector<FarmBuildingConfigEntry> farms{
+      {"farm_goo", "farm_permit", "Goo", "FarmGooRate", "FarmGooCapacity"}};
+  std::string farmRate = "0.2";
+  std::string farmCapacity = "50";
+};
+
+class WorldLevel {
+ public:
+  Context& Start(const WorldTables& tables = {}) {
+    std::vector<ProgressLevelEntry> levels;
+    for (int level = 0; level <= 5; ++level)
+      levels.emplace_back(std::to_string(level), level <= 1 ? 0 : 100 * level);
+    return saved.Start(std::make_unique<ResourcesSystem>(ConfigTable(std::vector<ResourceEntryConfig>{
+                           {"Scrap", true, 0, 1000, "Unload"}, {"Goo", false, 0, -1}})),
+                       std::make_unique<ProgressSystem>(
+                           ProgressConfig(ConfigTable(std::move(levels)), InventoryEntryConfigAdapter())),
+                       std::make_unique<ItemSystem>(ConfigTable(std::vector<ItemConfigEntry>{
+                           {"rusty_key", "Key"}, {"bridge_pass", "Key"}, {"farm_permit", "Key"}})),
+                       std::make_unique<AttributeSystem>(ConfigTable(std::vector<StatConfigEntry>{
+                           {"FarmGooRate", tables.farmRate}, {"FarmGooCapacity", tables.farmCapacity}})),
+                       std::make_unique<RequirementSystem>(),
+                       std::make_unique<GatesSystem>(ConfigTable(std::vector<GateConfigEntry>(tables.gates))),
+                       std::make_unique<FarmBuildingsSystem>(
+                           ConfigTable(std::vector<FarmBuildingConfigEntry>(tables.farms))));
+  }
+  void Stop() { saved.Stop(); }
+
+  GatesSystem& Gates() { return saved.Get<GatesSystem>(); }
+  FarmBuildingsSystem& Farms() { return saved.Get<FarmBuildingsSystem>(); }
+  ItemSystem& Items() { return saved.Get<ItemSystem>(); }
+  ProgressSystem& Progress() { return saved.Get<ProgressSystem>(); }
+  ResourcesSystem& Resources() { return saved.Get<ResourcesSystem>(); }
+
+  // Frames of 1/60 s of the farms' production.
+  void Run(double seconds) {
+    const auto frames = static_cast<int>(seconds * 60.0 + 0.5);
+    for (int i = 0; i < frames; ++i) Farms().OnUpdate(0.0f, 1.0f / 60.0f);
+  }
+
+  SavedLevel saved;
+};
+
+}  // namespace burrow::test
