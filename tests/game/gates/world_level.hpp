@@ -1,6 +1,7 @@
 #pragma once
-// The part of a level gates and farms live in, with real saves: resources, player levels (0 to 5),
-// the key items, the farm stats, requirements, and the gate and farm systems with the shipped rows,
+// The part of a level gates and farms live in, with real saves: camera navigation, resources, player
+// levels (0 to 5), the key items, the farm stats, the heroes (played by `player`, when given),
+// requirements, a canvas without HUD, and the gate and farm systems with the shipped rows,
 // registered in the game's order. Stopping cleans the level as quitting does, so a test can start
 // again and see what was saved.
 
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/camera/navigation_system.hpp"
+#include "game/canvas/canvas_system.hpp"
 #include "game/economy/attribute_system.hpp"
 #include "game/economy/item_system.hpp"
 #include "game/economy/progress_system.hpp"
@@ -15,6 +18,7 @@
 #include "game/economy/saved_level.hpp"
 #include "game/farms/farm_buildings_system.hpp"
 #include "game/gates/gates_system.hpp"
+#include "game/heroes/heroes_system.hpp"
 #include "game/requirements/requirement_system.hpp"
 
 namespace burrow::test {
@@ -31,22 +35,32 @@ struct WorldTables {
 
 class WorldLevel {
  public:
-  Context& Start(const WorldTables& tables = {}) {
+  Context& Start(const WorldTables& tables = {}, IPlayerManager* player = nullptr) {
+    HeroConfigEntry rider("Rider");
+    rider.SetStat("MaxHealthStat", "HeroMaxHealth");
+    HeroConfigEntry worm("Worm");
+    worm.SetStat("MaxHealthStat", "HeroMaxHealth");
     std::vector<ProgressLevelEntry> levels;
     for (int level = 0; level <= 5; ++level)
       levels.emplace_back(std::to_string(level), level <= 1 ? 0 : 100 * level);
-    return saved.Start(std::make_unique<ResourcesSystem>(ConfigTable(std::vector<ResourceEntryConfig>{
-                           {"Scrap", true, 0, 1000, "Unload"}, {"Goo", false, 0, -1}})),
-                       std::make_unique<ProgressSystem>(
-                           ProgressConfig(ConfigTable(std::move(levels)), InventoryEntryConfigAdapter())),
-                       std::make_unique<ItemSystem>(ConfigTable(std::vector<ItemConfigEntry>{
-                           {"rusty_key", "Key"}, {"bridge_pass", "Key"}, {"farm_permit", "Key"}})),
-                       std::make_unique<AttributeSystem>(ConfigTable(std::vector<StatConfigEntry>{
-                           {"FarmGooRate", tables.farmRate}, {"FarmGooCapacity", tables.farmCapacity}})),
-                       std::make_unique<RequirementSystem>(),
-                       std::make_unique<GatesSystem>(ConfigTable(std::vector<GateConfigEntry>(tables.gates))),
-                       std::make_unique<FarmBuildingsSystem>(
-                           ConfigTable(std::vector<FarmBuildingConfigEntry>(tables.farms))));
+    return saved.Start(
+        std::make_unique<NavigationSystem>(),
+        std::make_unique<ResourcesSystem>(ConfigTable(
+            std::vector<ResourceEntryConfig>{{"Scrap", true, 0, 1000, "Unload"}, {"Goo", false, 0, -1}})),
+        std::make_unique<ProgressSystem>(
+            ProgressConfig(ConfigTable(std::move(levels)), InventoryEntryConfigAdapter())),
+        std::make_unique<ItemSystem>(ConfigTable(std::vector<ItemConfigEntry>{
+            {"rusty_key", "Key"}, {"bridge_pass", "Key"}, {"farm_permit", "Key"}})),
+        std::make_unique<AttributeSystem>(
+            ConfigTable(std::vector<StatConfigEntry>{{"FarmGooRate", tables.farmRate},
+                                                     {"FarmGooCapacity", tables.farmCapacity},
+                                                     {"HeroMaxHealth", "100"}})),
+        std::make_unique<HeroesSystem>(ConfigTable(std::vector<HeroConfigEntry>{rider, worm}), player),
+        std::make_unique<RequirementSystem>(),
+        std::make_unique<GatesSystem>(ConfigTable(std::vector<GateConfigEntry>(tables.gates))),
+        std::make_unique<CanvasSystem>(nullptr),
+        std::make_unique<FarmBuildingsSystem>(
+            ConfigTable(std::vector<FarmBuildingConfigEntry>(tables.farms))));
   }
   void Stop() { saved.Stop(); }
 
@@ -55,6 +69,7 @@ class WorldLevel {
   ItemSystem& Items() { return saved.Get<ItemSystem>(); }
   ProgressSystem& Progress() { return saved.Get<ProgressSystem>(); }
   ResourcesSystem& Resources() { return saved.Get<ResourcesSystem>(); }
+  NavigationSystem& Navigation() { return saved.Get<NavigationSystem>(); }
 
   // Frames of 1/60 s of the farms' production.
   void Run(double seconds) {
