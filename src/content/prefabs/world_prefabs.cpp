@@ -42,8 +42,9 @@ constexpr UiColor kDim{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr UiColor kButton{0.16f, 0.19f, 0.27f, 1.0f};
 constexpr UiColor kGoo{0x9B / 255.0f, 0xE3 / 255.0f, 0x4A / 255.0f, 1.0f};
 
-// The passage a gate closes: the door spans it, the posts stand at its ends.
-constexpr float kPassageWidth = 4.0f;
+// The passage a gate closes (the level's paths are 8 wide): the door spans it, the posts stand at its
+// ends.
+constexpr float kPassageWidth = 8.0f;
 constexpr float kDoorHeight = 3.0f;
 constexpr float kDoorDepth = 0.5f;
 constexpr float kPostSide = 0.8f;

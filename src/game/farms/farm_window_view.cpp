@@ -43,8 +43,10 @@ void FarmWindowView::OnSetup(FarmWindowViewModel& viewModel) {
   Bind(std::make_unique<WindowButtonBinding>(collectButton, [&viewModel] {
     if (ICommand* collect = viewModel.CollectCommand()) collect->Execute();
   }));
-  Bind(std::make_unique<ListBinding<UpgradeCellViewModel, UpgradeCellView>>(
-      upgradeCellTemplate, upgradeList.Get(), viewModel.UpgradeViewModels()));
+  // Without a cell template the window shows the stock alone rather than an error per upgrade.
+  if (upgradeCellTemplate)
+    Bind(std::make_unique<ListBinding<UpgradeCellViewModel, UpgradeCellView>>(
+        upgradeCellTemplate, upgradeList.Get(), viewModel.UpgradeViewModels()));
 }
 
 }  // namespace burrow

@@ -45,6 +45,10 @@ void GateController::OnStart() {
     return;
   }
   _presence = GatePresence(_closeDelay);
+  if (_presence.CloseDelay() != _closeDelay) {
+    Debug::LogWarningF("GateController: gate '{0}' has a close delay of {1} s; it shuts at once instead", id,
+                       _closeDelay);
+  }
   GateModel* model = _model;
   _levelLockView.Request(_canvasSystem, _levelLockViewPrefab, HudLayer::Rear, transform(),
                          [model](GameObject& view) {
