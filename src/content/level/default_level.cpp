@@ -1,10 +1,12 @@
 #include "content/level/default_level.hpp"
 
 #include "content/engine_test/engine_test_prefabs.hpp"
+#include "content/prefabs/building_prefabs.hpp"
 #include "content/prefabs/effect_prefabs.hpp"
 #include "content/prefabs/enemy_fx_prefabs.hpp"
 #include "content/prefabs/enemy_hud_prefabs.hpp"
 #include "content/prefabs/enemy_prefabs.hpp"
+#include "content/prefabs/hero_drop_prefabs.hpp"
 #include "content/prefabs/hud_prefabs.hpp"
 #include "content/prefabs/level_prefabs.hpp"
 #include "content/prefabs/loot_prefabs.hpp"
@@ -14,6 +16,7 @@
 #include "content/prefabs/poi_prefabs.hpp"
 #include "content/prefabs/spawner_prefabs.hpp"
 #include "content/prefabs/test_level_prefabs.hpp"
+#include "content/prefabs/trigger_prefabs.hpp"
 #include "content/prefabs/ui_sprites.hpp"
 #include "content/prefabs/window_prefabs.hpp"
 #include "content/prefabs/world_prefabs.hpp"
@@ -45,11 +48,14 @@ void PrepareEngine(Engine& engine) {
   RegisterSpawnerPrefabs(assets);
   RegisterEffectPrefabs(assets);
   RegisterLootPrefabs(assets);
+  RegisterHeroDropPrefabs(assets);
+  RegisterBuildingPrefabs(assets);
   RegisterWorldPrefabs(assets);
   RegisterMortarPrefabs(assets);
   RegisterEnemyPrefabs(assets);
   RegisterEnemyFxPrefabs(assets);
   RegisterEnemyHudPrefabs(assets);
+  RegisterTriggerPrefabs(assets);
   RegisterUiSprites(assets);
   RegisterMainCanvasPrefab(assets);
   // The engine test level plays from the command line like any other level.

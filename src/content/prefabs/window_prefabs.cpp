@@ -1,5 +1,7 @@
 #include "content/prefabs/window_prefabs.hpp"
 
+#include "content/prefabs/building_prefabs.hpp"
+
 #include <string>
 
 #include "content/prefabs/world_prefabs.hpp"
@@ -11,6 +13,7 @@
 #include "engine/ui/ui_node.hpp"
 #include "engine/ui_runtime/scene_canvas.hpp"
 #include "game/cheats/cheat_window_view.hpp"
+#include "game/economy_views/upgrade_window_view_model.hpp"
 #include "game/farms/farm_window_view.hpp"
 #include "game/ui/confirmation_window_view.hpp"
 #include "game/ui/default_window_animation.hpp"
@@ -186,6 +189,7 @@ void ListGameWindows(WindowsController& controller) {
       WindowEntry(std::string(ConfirmationWindowView::VIEW_NAME), std::string(kConfirmWindowAddress)),
       WindowEntry(std::string(OptionsListWindowView::VIEW_NAME), std::string(kOptionsListAddress)),
       WindowEntry(std::string(CheatWindowView::VIEW_NAME), std::string(kCheatWindowAddress)),
+      WindowEntry(std::string(UpgradeWindowViewModel::WINDOW_NAME), std::string(kUpgradeWindowAddress)),
       WindowEntry(std::string(FarmWindowView::VIEW_NAME), std::string(kFarmWindowAddress)),
   });
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/prefabs/trigger_prefabs.hpp"
 #include "content/scene_fields/world_scene_fields.hpp"
 #include "engine/collision/box_collider.hpp"
 #include "engine/collision/sphere_collider.hpp"
@@ -120,8 +121,10 @@ GameObject& MakeGooFarm(Scene& scene) {
   zone.AddComponent<SphereCollider>(kFarmZoneRadius).setIsTrigger(true);
   // A short wait, so walking past the vat does not flash its button.
   zone.AddComponent<ToggleTrigger>()._setting._triggerDelaySeconds = kFarmZoneDelay;
+  AddZoneRing(scene, zone, kFarmZoneRadius, Hex(0x9BE34A));
   auto& farm = go.AddComponent<FarmBuildingController>();
   farm._farmViewPrefab = std::string(kFarmViewAddress);
+  farm._ctaViewPrefab = std::string(kCtaButtonAddress);
   farm._triggerObject = Ref<GameObject>(&zone);
   farm._buildingName = "Goo Farm";
   farm._upgradeFilter = "WormFarm";

@@ -2,9 +2,15 @@
 // The level's spend zone: a fixed price of 1000 Scrap, paid from the vault a fraction per tick
 // while the hero stands in the zone. Each fraction is deducted from the vault at once; when the
 // price is paid it raises RequirementFilledSignal and logs "Purchased!".
+//
+// With a `_priceId` the price is a saved one, so what was paid survives a restart (the vault keeps
+// the payment either way). A saved resource the price no longer lists is dropped with a warning:
+// kept, it would take the zone's every tick and pay nothing.
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 
 #include "game/economy/i_spendable.hpp"
 #include "game/economy/inventory_entry.hpp"
@@ -22,6 +28,9 @@ class TestSpendableEntity final : public BaseGameEntityController, public ISpend
  public:
   static constexpr int32_t PRICE = 1000;
   static constexpr const char* PRICE_TYPE = "Scrap";
+
+  // Scene value: the saved price's id; empty keeps the price unsaved (forgotten at restart).
+  std::string _priceId;
 
   void Inject(Injector& in) override;
 
@@ -46,6 +55,7 @@ class TestSpendableEntity final : public BaseGameEntityController, public ISpend
   void OnFractionFilled(const InventoryEntry& fraction);
   void OnPriceFilled();
   void Release();
+  void DropUnlistedTypes(std::span<const InventoryEntry> price);
 
   ResourcesSystem* _resourcesSystem = nullptr;
   PricesSystem* _pricesSystem = nullptr;

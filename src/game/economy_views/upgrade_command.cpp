@@ -1,6 +1,7 @@
 #include "game/economy_views/upgrade_command.hpp"
 
 #include "game/economy/upgrades_system.hpp"
+#include "game/heroes/heroes_system.hpp"
 
 namespace burrow {
 
@@ -11,6 +12,7 @@ UpgradeCommand::UpgradeCommand(Context& context, std::string upgradeId)
 
 void UpgradeCommand::Inject(Injector& in) {
   in(_upgradesSystem);
+  in(_heroesSystem);
 }
 
 void UpgradeCommand::Execute() {

@@ -8,6 +8,7 @@
 
 namespace burrow {
 
+class HeroesSystem;
 class UpgradesSystem;
 
 class UpgradeCommand final : public BaseGameCommand {
@@ -18,9 +19,12 @@ class UpgradeCommand final : public BaseGameCommand {
   void Execute() override;
 
   const std::string& UpgradeId() const { return _upgradeId; }
+  HeroesSystem* Heroes() const { return _heroesSystem; }
 
  private:
   UpgradesSystem* _upgradesSystem = nullptr;
+  // Who buys: the heroes whose stats the purchase changes.
+  HeroesSystem* _heroesSystem = nullptr;
   std::string _upgradeId;
 };
 

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <list>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "game/economy/attribute_system.hpp"
 #include "game/economy/progress_system.hpp"
 #include "game/economy/resources_system.hpp"
+#include "game/frame/context.hpp"
+#include "game/heroes/i_hero_drop_spawner.hpp"
 
 namespace burrow {
 
@@ -26,7 +29,7 @@ HeroesSystem::~HeroesSystem() = default;
 void HeroesSystem::Inject(Injector& in) {
   in(_progressSystem);
   in(_resourcesSystem);
-  // HeroDropSystem joins here once it exists (the drop left at death, see RespawnHero).
+  in(_context);
   in(_attributeSystem);
   in(_navigationSystem);
 }
@@ -68,6 +71,11 @@ void HeroesSystem::OnInit() {
 }
 
 void HeroesSystem::OnConnect() {
+  // Found rather than injected: the hero drops room builds on this one.
+  if (_context != nullptr && _heroDropSpawner == nullptr) {
+    const std::list<IHeroDropSpawner*> spawners = _context->GetSystems<IHeroDropSpawner>();
+    if (!spawners.empty()) _heroDropSpawner = spawners.front();
+  }
   if (_attributeSystem != nullptr) {
     _heroModel->SetAttributes(_attributeSystem->Model());
     _wormModel->SetAttributes(_attributeSystem->Model());
@@ -155,9 +163,13 @@ void HeroesSystem::OnHeroHealthChanged(const float& health) {
 
 void HeroesSystem::RespawnHero() {
   if (_heroModel == nullptr) return;
-  // 1. The drop left at death comes first, since it copies the cargo emptied next: when the cargo
-  // holds anything, HeroDropSystem.SpawnDrop(HeroPosition(), mounted, DeathLootTimeOut()). Until
-  // the drop system exists the cargo is simply lost.
+  // 1. The drop left at death comes first, since it copies the cargo emptied next. Without a drop
+  // system the cargo is simply lost.
+  if (_heroDropSpawner != nullptr && _resourcesSystem != nullptr &&
+      _resourcesSystem->CargoSize().Value() > 0) {
+    const bool mounted = _playerManager != nullptr && _playerManager->IsMounted();
+    _heroDropSpawner->SpawnDrop(HeroPosition(), mounted, _heroModel->DeathLootTimeOut());
+  }
   // 2. The cargo is emptied without reaching the vault.
   if (_resourcesSystem != nullptr) _resourcesSystem->LoadUnloadCargo(false);
   // 3. Health back to maximum.

@@ -28,6 +28,8 @@
 namespace burrow {
 
 class AttributeSystem;
+class Context;
+class IHeroDropSpawner;
 class NavigationSystem;
 class GameObject;
 class ProgressSystem;
@@ -76,8 +78,9 @@ class HeroesSystem final : public BaseSystem {
   // manager shows the damage feedback. An amount that is negative or not finite is logged and
   // ignored.
   void DealHeroDamage(float amount);
-  // The death sequence: the cargo is lost, health is back to maximum, and the scene puts the hero
-  // at his respawn point on foot.
+  // The death sequence: a non-empty cargo is left in a drop near the body (when the level has a
+  // drop system) and leaves the hero, health is back to maximum, and the scene puts the hero at his
+  // respawn point on foot.
   void RespawnHero();
 
   // Camera navigation shows something (true) or has ended (false): the hard movement lock of both
@@ -106,6 +109,8 @@ class HeroesSystem final : public BaseSystem {
   ResourcesSystem* _resourcesSystem = nullptr;
   AttributeSystem* _attributeSystem = nullptr;
   NavigationSystem* _navigationSystem = nullptr;
+  Context* _context = nullptr;
+  IHeroDropSpawner* _heroDropSpawner = nullptr;
   ConfigTable<HeroConfigEntry> _config;
   IPlayerManager* _playerManager = nullptr;
   std::unique_ptr<burrow::HeroModel> _heroModel;

@@ -31,6 +31,7 @@
 #include "game/farms/farms_config_checks.hpp"
 #include "game/gates/gates_config_checks.hpp"
 #include "game/gates/gates_system.hpp"
+#include "game/hero_drops/hero_drop_system.hpp"
 #include "game/heroes/heroes_system.hpp"
 #include "game/heroes/player_manager.hpp"
 #include "game/hud/level_view.hpp"
@@ -182,6 +183,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
     Debug::LogDebug("LevelController: field _playerManager names no PlayerManager; the player is inert");
   }
   context->Add(std::make_unique<HeroesSystem>(std::move(*heroes), playerManager));
+  // 14
+  context->Add(std::make_unique<HeroDropSystem>(_lootParent.Get()));
   // 15
   context->Add(std::make_unique<EnemySystem>(std::move(*enemies)));
   // 17

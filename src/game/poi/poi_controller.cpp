@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <list>
 
 #include "engine/assets/assets.hpp"
 #include "engine/core/engine.hpp"
@@ -14,7 +15,9 @@
 #include "game/bindings/number_culture.hpp"
 #include "game/canvas/canvas_system.hpp"
 #include "game/economy/resources_system.hpp"
+#include "game/frame/context.hpp"
 #include "game/frame/injector.hpp"
+#include "game/hero_drops/hero_drop_system.hpp"
 #include "game/heroes/heroes_system.hpp"
 #include "game/ui/ui_container.hpp"
 
@@ -65,6 +68,7 @@ void POIController::OnStart() {
   if (container == nullptr) container = &gameObject().AddComponent<UiContainer>();
   if (rearLayer != nullptr) container->SetNode(rearLayer->Ref());
 
+  ObserveHeroDrops();
   if (Transform* home = _homeLocation.Get()) {
     _homeRecord = &CreateArrow(IconOrNone(_homeIcon), _homeColor, *home);
     if (_resourcesSystem != nullptr) {
@@ -74,6 +78,26 @@ void POIController::OnStart() {
       _homeRecord->Model->SetVisible(false);
     }
   }
+}
+
+void POIController::ObserveHeroDrops() {
+  // Looked up, not injected: a level without hero drops is no error.
+  const Context* context = GetContext();
+  if (context == nullptr) return;
+  const std::list<HeroDropSystem*> drops = context->GetSystems<HeroDropSystem>();
+  if (drops.empty()) return;
+  Observe(drops.front()->HeroDropAdded(),
+          Callback<void(HeroDropController* const&)>::Bind<&POIController::OnHeroDropAdded>(this));
+  Observe(drops.front()->HeroDropRemoved(),
+          Callback<void(HeroDropController* const&)>::Bind<&POIController::OnHeroDropRemoved>(this));
+}
+
+void POIController::OnHeroDropAdded(HeroDropController* const& drop) {
+  if (drop != nullptr) AddDrop(drop->transform());
+}
+
+void POIController::OnHeroDropRemoved(HeroDropController* const& drop) {
+  if (drop != nullptr) RemoveDrop(drop->transform());
 }
 
 void POIController::OnCargoSizeChanged(const int32_t& cargoSize) {

@@ -5,8 +5,9 @@
 // turned towards its target, with the distance written on it; arrows fade in with distance, so a
 // target at the hero's feet shows none.
 //
-// Hero drops and quests reach it through AddDrop / RemoveDrop and ShowQuestArrows until those
-// systems exist. World units for distances and offsets; the arrows are made from the prefab at
+// Hero drops come and go with the drop system's signals (AddDrop / RemoveDrop); quests reach it
+// through ShowQuestArrows until that system exists. World units for distances and offsets; the arrows are
+// made from the prefab at
 // `_arrowPrefab` under this object.
 
 #include <cstdint>
@@ -30,6 +31,7 @@ namespace burrow {
 
 class CanvasSystem;
 class Context;
+class HeroDropController;
 class HeroesSystem;
 class ResourcesSystem;
 
@@ -105,6 +107,9 @@ class POIController final : public BaseGameEntityController {
   void FollowHero();
   HeroesSystem* FindHeroes();
   void OnCargoSizeChanged(const int32_t& cargoSize);
+  void ObserveHeroDrops();
+  void OnHeroDropAdded(HeroDropController* const& drop);
+  void OnHeroDropRemoved(HeroDropController* const& drop);
   std::optional<std::string> IconOrNone(const std::string& address) const;
 
   ResourcesSystem* _resourcesSystem = nullptr;

@@ -8,13 +8,13 @@
 namespace burrow {
 namespace {
 
-void ReleaseButton(GameObject& view) {
+void ReleaseButton(GameObject& view, void*) {
   if (auto* button = view.GetComponent<CtaTriggerView>()) button->DestroyViewModel();
 }
 
 }  // namespace
 
-CtaTrigger::CtaTrigger() : _button(VIEW_ADDRESS, HudLayer::Front, &ReleaseButton) {}
+CtaTrigger::CtaTrigger() : _button(VIEW_ADDRESS, HudLayer::Front, &SetUpButton, &ReleaseButton) {}
 
 void CtaTrigger::Inject(Injector& in) {
   BaseTrigger::Inject(in);
@@ -35,19 +35,20 @@ void CtaTrigger::Exit(Collider*) {
 }
 
 void CtaTrigger::OnRun() {
-  IInteractable* place = GetParentObject();
-  if (place == nullptr) return;
-  const Ref<CtaTrigger> self(this);
-  IObservableValue<bool>* badge = &place->ShowBadge();
-  _button.Show(_canvasSystem, transform(), Ref<Component>(this), [self, badge](GameObject& view) {
-    auto* button = view.GetComponent<CtaTriggerView>();
-    if (button == nullptr) return;
-    button->Setup(std::make_unique<CtaTriggerViewModel>(
-        [self] {
-          if (CtaTrigger* trigger = self.Get()) trigger->OnTapped();
-        },
-        *badge));
-  });
+  if (GetParentObject() != nullptr) _button.Show(_canvasSystem, transform(), *this, this);
+}
+
+void CtaTrigger::SetUpButton(GameObject& view, void* trigger) {
+  auto* self = static_cast<CtaTrigger*>(trigger);
+  IInteractable* place = self->GetParentObject();
+  auto* button = view.GetComponent<CtaTriggerView>();
+  if (button == nullptr || place == nullptr) return;
+  const Ref<CtaTrigger> alive(self);
+  button->Setup(std::make_unique<CtaTriggerViewModel>(
+      [alive] {
+        if (CtaTrigger* zone = alive.Get()) zone->OnTapped();
+      },
+      place->ShowBadge()));
 }
 
 void CtaTrigger::OnTapped() {

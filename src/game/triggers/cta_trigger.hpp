@@ -33,6 +33,7 @@ class CtaTrigger final : public BaseTrigger<IInteractable> {
  private:
   void OnRun();
   void OnTapped();
+  static void SetUpButton(GameObject& view, void* trigger);
 
   CanvasSystem* _canvasSystem = nullptr;
   TriggerHudPresenter _button;

@@ -8,13 +8,18 @@
 namespace burrow {
 namespace {
 
-void ReleaseRing(GameObject& view) {
+void SetUpRing(GameObject& view, void* model) {
+  if (auto* ring = view.GetComponent<BaseTriggerView>())
+    ring->Setup(std::make_unique<BaseTriggerViewModel>(*static_cast<ITriggerModel*>(model)));
+}
+
+void ReleaseRing(GameObject& view, void*) {
   if (auto* ring = view.GetComponent<BaseTriggerView>()) ring->DestroyViewModel();
 }
 
 }  // namespace
 
-InteractionTrigger::InteractionTrigger() : _view(VIEW_ADDRESS, HudLayer::Rear, &ReleaseRing) {}
+InteractionTrigger::InteractionTrigger() : _view(VIEW_ADDRESS, HudLayer::Rear, &SetUpRing, &ReleaseRing) {}
 
 void InteractionTrigger::Inject(Injector& in) {
   BaseTrigger::Inject(in);
@@ -48,11 +53,7 @@ void InteractionTrigger::OnRun() {
 }
 
 void InteractionTrigger::ShowView() {
-  ITriggerModel* model = Model();
-  _view.Show(_canvasSystem, transform(), Ref<Component>(this), [model](GameObject& view) {
-    if (auto* ring = view.GetComponent<BaseTriggerView>())
-      ring->Setup(std::make_unique<BaseTriggerViewModel>(*model));
-  });
+  _view.Show(_canvasSystem, transform(), *this, Model());
 }
 
 void InteractionTrigger::OnDestroyImplementation() {

@@ -2,44 +2,41 @@
 
 #include <utility>
 
+#include "engine/scene/scene.hpp"
 #include "game/canvas/billboard_controller.hpp"
 #include "game/canvas/canvas_system.hpp"
 
 namespace burrow {
 
-TriggerHudPresenter::TriggerHudPresenter(std::string address, HudLayer layer, ViewStep teardown)
-    : _address(std::move(address)), _layer(layer), _teardown(std::move(teardown)) {}
+TriggerHudPresenter::TriggerHudPresenter(std::string address, HudLayer layer, ViewStep setup,
+                                         ViewStep teardown)
+    : _address(std::move(address)), _layer(layer), _setup(setup), _teardown(teardown) {}
 
-TriggerHudPresenter::~TriggerHudPresenter() = default;
-
-void TriggerHudPresenter::Show(CanvasSystem* canvas, Transform& anchor, Ref<Component> owner,
-                               ViewStep setup) {
+void TriggerHudPresenter::Show(CanvasSystem* canvas, Transform& anchor, Component& owner, void* data) {
   if (_wanted) return;
   _wanted = true;
   _canvas = canvas;
-  if (canvas == nullptr) return;
-  const uint32_t request = ++_request;
-  const Ref<Transform> anchorRef(&anchor);
-  canvas->InstantiateView(_address, _layer,
-                          [this, canvas, owner, request, anchorRef, setup = std::move(setup),
-                           address = _address, layer = _layer](GameObject& view) {
-                            // The zone is gone: nobody is left to hide the view later.
-                            if (!owner) {
-                              canvas->ReleaseView(address, layer, view);
-                              return;
-                            }
-                            OnReady(view, request, anchorRef.Get(), setup);
-                          });
+  _anchor = Ref<Transform>(&anchor);
+  _data = data;
+  if (canvas == nullptr || _view) return;
+  // Small enough for the callback's own storage: a kept view is served without allocating.
+  canvas->InstantiateView(_address, _layer, [this, alive = Ref<Component>(&owner)](GameObject& view) {
+    if (alive) {
+      OnReady(view);
+    } else {
+      view.scene().Destroy(view);
+    }
+  });
 }
 
-void TriggerHudPresenter::OnReady(GameObject& view, uint32_t request, Transform* anchor,
-                                  const ViewStep& setup) {
-  if (!_wanted || request != _request || anchor == nullptr) {
+void TriggerHudPresenter::OnReady(GameObject& view) {
+  Transform* anchor = _anchor.Get();
+  if (!_wanted || _view || anchor == nullptr) {
     _canvas->ReleaseView(_address, _layer, view);
     return;
   }
   _view = Ref<GameObject>(&view);
-  if (setup) setup(view);
+  if (_setup != nullptr) _setup(view, _data);
   if (auto* billboard = view.GetComponent<BillboardController>()) {
     billboard->Setup(*anchor);
     billboard->PresentHUD(false);
@@ -48,11 +45,10 @@ void TriggerHudPresenter::OnReady(GameObject& view, uint32_t request, Transform*
 
 void TriggerHudPresenter::Hide() {
   _wanted = false;
-  ++_request;
   GameObject* view = _view.Get();
   _view = nullptr;
   if (view == nullptr || _canvas == nullptr) return;
-  if (_teardown) _teardown(*view);
+  if (_teardown != nullptr) _teardown(*view, _data);
   _canvas->ReleaseView(_address, _layer, *view);
 }
 

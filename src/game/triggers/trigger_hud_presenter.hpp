@@ -1,9 +1,9 @@
 #pragma once
 // One HUD view a zone shows over itself (the wait ring, the call-to-action button): asks the canvas
 // system for it, sets it up and pops it in over the anchor when it comes, and hands it back on Hide.
-// A view that arrives after Hide, or after the zone is gone, goes straight back.
+// A view that arrives after Hide, or a second one, goes straight back; one that arrives after the
+// zone is gone is destroyed, as nobody is left to hand it back.
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -19,17 +19,18 @@ class CanvasSystem;
 
 class TriggerHudPresenter {
  public:
-  using ViewStep = std::function<void(GameObject& view)>;
+  // A plain function, so showing and hiding cost no allocation of their own.
+  using ViewStep = void (*)(GameObject& view, void* data);
 
-  // `teardown` runs on the view before it is handed back (it lets go of its view model).
-  TriggerHudPresenter(std::string address, HudLayer layer, ViewStep teardown);
-  ~TriggerHudPresenter();
+  // `setup` gives a view its view model (with the `data` of Show) before it pops in; `teardown`
+  // lets it go before the view is handed back.
+  TriggerHudPresenter(std::string address, HudLayer layer, ViewStep setup, ViewStep teardown);
   TriggerHudPresenter(const TriggerHudPresenter&) = delete;
   TriggerHudPresenter& operator=(const TriggerHudPresenter&) = delete;
 
-  // `canvas` lives for the level (null: nothing is shown); `owner` is the zone, whose death sends
-  // a late view back. `setup` gives the view its view model before it pops in.
-  void Show(CanvasSystem* canvas, Transform& anchor, Ref<Component> owner, ViewStep setup);
+  // `canvas` lives for the level (null: nothing is shown); `owner` is the zone holding this
+  // presenter, `anchor` the transform the view follows; `data` goes to setup.
+  void Show(CanvasSystem* canvas, Transform& anchor, Component& owner, void* data);
   void Hide();
 
   // The view on screen; null while none is (still coming, or hidden).
@@ -37,14 +38,16 @@ class TriggerHudPresenter {
   bool IsWanted() const { return _wanted; }
 
  private:
-  void OnReady(GameObject& view, uint32_t request, Transform* anchor, const ViewStep& setup);
+  void OnReady(GameObject& view);
 
   std::string _address;
   HudLayer _layer;
+  ViewStep _setup;
   ViewStep _teardown;
   CanvasSystem* _canvas = nullptr;
+  Ref<Transform> _anchor;
+  void* _data = nullptr;
   Ref<GameObject> _view;
-  uint32_t _request = 0;
   bool _wanted = false;
 };
 

@@ -160,7 +160,8 @@ TEST_F(PlayerLevelTest, ALethalBlowWhileRidingEmptiesTheCargoAndPutsBothBackOnFo
   EXPECT_TRUE(log.Contains(LogLevel::Info, "HeroesSystem: hero respawned"));
   RunFor(1.2f);
   EXPECT_NEAR(CameraFov(), 48.0f, 0.01f);
-  EXPECT_FALSE(HeroModel().IsMovementLocked().Value());
+  // The camera shows the drop the cargo was left in; the hero moves again once it is back.
+  EXPECT_TRUE(RunUntil([&] { return !HeroModel().IsMovementLocked().Value(); }));
 }
 
 TEST_F(PlayerLevelTest, ARespawnDuringAPlacementIsNotUndoneByIt) {

@@ -1,0 +1,2 @@
+set(EXTRA_DEPS burrow_content_level burrow_content_prefabs burrow_content_stand_ins burrow_game_buildings
+        burrow_game_economy_views burrow_game_economy burrow_game_level burrow_game_ui burrow_game_saves)
