@@ -38,6 +38,8 @@
 #include "game/economy/economy_config_checks.hpp"
 #include "game/economy/icon_config_checks.hpp"
 #include "game/enemies/enemies_config_checks.hpp"
+#include "game/farms/farms_config_checks.hpp"
+#include "game/gates/gates_config_checks.hpp"
 #include "game/heroes/heroes_config_checks.hpp"
 #include "game/loot/loot_config_checks.hpp"
 #include "game/spawners/spawner_level_checks.hpp"
@@ -83,6 +85,8 @@ int RunCheck(const AppOptions& options, std::ostream& out) {
   AddEconomyConfigChecks(registry);
   AddHeroesConfigChecks(registry);
   AddSpawnersConfigChecks(registry);
+  AddGatesConfigChecks(registry);
+  AddFarmsConfigChecks(registry);
   // The levels that ship with the game, whichever tables folder is checked against them.
   AddSpawnerLevelChecks(registry, ShippedLevelFiles(TextAssets::Root()));
   AddIconConfigChecks(registry, [&assets](std::string_view address) { return assets.HasSprite(address); });

@@ -20,6 +20,7 @@
 #include "content/prefabs/ui_sprites.hpp"
 #include "content/prefabs/vault_prefabs.hpp"
 #include "content/prefabs/window_prefabs.hpp"
+#include "content/prefabs/world_prefabs.hpp"
 #include "content/prefabs/worm_body_prefabs.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/collision/physics.hpp"
@@ -50,6 +51,7 @@ void PrepareEngine(Engine& engine) {
   RegisterLootPrefabs(assets);
   RegisterHeroDropPrefabs(assets);
   RegisterBuildingPrefabs(assets);
+  RegisterWorldPrefabs(assets);
   RegisterMortarPrefabs(assets);
   RegisterEnemyPrefabs(assets);
   RegisterEnemyFxPrefabs(assets);

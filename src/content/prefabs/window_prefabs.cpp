@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/prefabs/world_prefabs.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/button.hpp"
@@ -13,6 +14,7 @@
 #include "engine/ui_runtime/scene_canvas.hpp"
 #include "game/cheats/cheat_window_view.hpp"
 #include "game/economy_views/upgrade_window_view_model.hpp"
+#include "game/farms/farm_window_view.hpp"
 #include "game/ui/confirmation_window_view.hpp"
 #include "game/ui/default_window_animation.hpp"
 #include "game/ui/options_list_window_view.hpp"
@@ -188,6 +190,7 @@ void ListGameWindows(WindowsController& controller) {
       WindowEntry(std::string(OptionsListWindowView::VIEW_NAME), std::string(kOptionsListAddress)),
       WindowEntry(std::string(CheatWindowView::VIEW_NAME), std::string(kCheatWindowAddress)),
       WindowEntry(std::string(UpgradeWindowViewModel::WINDOW_NAME), std::string(kUpgradeWindowAddress)),
+      WindowEntry(std::string(FarmWindowView::VIEW_NAME), std::string(kFarmWindowAddress)),
   });
 }
 

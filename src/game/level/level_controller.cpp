@@ -27,6 +27,10 @@
 #include "game/enemies/enemy_system.hpp"
 #include "game/enemy_fx/enemy_damage_fx_spawner.hpp"
 #include "game/enemy_fx/enemy_death_fx_spawner.hpp"
+#include "game/farms/farm_buildings_system.hpp"
+#include "game/farms/farms_config_checks.hpp"
+#include "game/gates/gates_config_checks.hpp"
+#include "game/gates/gates_system.hpp"
 #include "game/hero_drops/hero_drop_system.hpp"
 #include "game/heroes/heroes_system.hpp"
 #include "game/heroes/player_manager.hpp"
@@ -97,6 +101,12 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   auto progress =
       ProgressConfig::Load(_configsProvider.ProgressConfigUrl(), _configsProvider.RewardsConfigUrl());
   if (!progress) return nullptr;
+  // 11
+  auto gates = ConfigLoader::LoadConfigTable<GateConfigEntry>(_configsProvider.GatesUrl());
+  if (!gates) return nullptr;
+  // 12
+  auto farms = ConfigLoader::LoadConfigTable<FarmBuildingConfigEntry>(_configsProvider.FarmsUrl());
+  if (!farms) return nullptr;
   // What `burrow check` calls a failure (a formula that does not compile, a resource no table
   // has, ...) is logged here too, as check words it. The level goes on: each system already falls
   // back to a safe default for it (a stat keeps its base value, an enumeration its default member).
@@ -128,6 +138,11 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
                                                 .items = _configsProvider.ItemsUrl()});
   AddSpawnersConfigChecks(checks, SpawnersConfigAddresses{.spawners = _configsProvider.SpawnersUrl(),
                                                           .enemies = _configsProvider.EnemiesUrl()});
+  AddGatesConfigChecks(checks, GatesConfigAddresses{.gates = _configsProvider.GatesUrl(),
+                                                    .items = _configsProvider.ItemsUrl(),
+                                                    .progress = _configsProvider.ProgressConfigUrl()});
+  AddFarmsConfigChecks(checks, FarmsConfigAddresses{.farms = _configsProvider.FarmsUrl(),
+                                                    .items = _configsProvider.ItemsUrl()});
   LogConfigCheckErrors(checks);
   Debug::LogF("<color=yellow>LevelController: configs init in {0} ms</color>",
               stopWatch.ElapsedMilliseconds());
@@ -181,9 +196,13 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   context->Add(std::make_unique<LootSystem>(_lootParent.Get()));
   // 24
   context->Add(std::make_unique<MortarSystem>(_lootParent.Get()));
+  // 25
+  context->Add(std::make_unique<GatesSystem>(std::move(*gates)));
   // 26
   // Levels without a HUD (tool levels, tests) leave it unset; views then are not made.
   context->Add(std::make_unique<CanvasSystem>(_mainCanvasController.Get()));
+  // 27
+  context->Add(std::make_unique<FarmBuildingsSystem>(std::move(*farms)));
   // 28, 29
   context->Add(std::make_unique<EnemyDamageFxSpawner>(_particleFxParent.Get()))
       .Add(std::make_unique<EnemyDeathFxSpawner>(_particleFxParent.Get()));

@@ -1,0 +1,1 @@
+set(EXTRA_DEPS burrow_game_gates burrow_game_level burrow_engine_core burrow_engine_collision)
