@@ -7,6 +7,7 @@
 #include "content/prefabs/enemy_prefabs.hpp"
 #include "content/prefabs/hud_prefabs.hpp"
 #include "content/prefabs/level_prefabs.hpp"
+#include "content/prefabs/lock_prefabs.hpp"
 #include "content/prefabs/loot_prefabs.hpp"
 #include "content/prefabs/main_canvas_prefabs.hpp"
 #include "content/prefabs/mortar_prefabs.hpp"
@@ -48,6 +49,7 @@ void PrepareEngine(Engine& engine) {
   RegisterEnemyPrefabs(assets);
   RegisterEnemyFxPrefabs(assets);
   RegisterEnemyHudPrefabs(assets);
+  RegisterLockPrefabs(assets);
   RegisterUiSprites(assets);
   RegisterMainCanvasPrefab(assets);
   // The engine test level plays from the command line like any other level.
