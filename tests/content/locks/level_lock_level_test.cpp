@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "content/level/default_level.hpp"
 #include "engine/core/engine.hpp"
@@ -13,9 +15,13 @@
 #include "engine/storage/persistent_data.hpp"
 #include "engine/ui/ui_tree_text.hpp"
 #include "engine/ui_runtime/scene_canvas.hpp"
+#include "game/canvas/canvas_system.hpp"
+#include "game/economy/item_system.hpp"
 #include "game/economy/progress_system.hpp"
 #include "game/level/level_context.hpp"
+#include "game/requirements/item_lock_through_quest_view.hpp"
 #include "game/requirements/level_lock_controller.hpp"
+#include "game/requirements/quest_lock_controller.hpp"
 #include "support/case_name.hpp"
 #include "support/temp_dir.hpp"
 
@@ -122,6 +128,53 @@ TEST_F(LevelLockLevelTest, WithoutTheLabelFlagNoLabelIsMade) {
   EXPECT_FALSE(Object("Workshop").activeSelf());
   EXPECT_EQ(Lock()->LabelView(), nullptr);
   EXPECT_FALSE(Shows("RearHUD/LevelLock")) << Tree();
+}
+
+TEST_F(LevelLockLevelTest, AQuestLockForAQuestTheLevelLacksLeavesItsObjectAsPlacedUnderAnUnknownQuest) {
+  std::string text = kLockLevel;
+  const std::pair<std::string, std::string> swaps[] = {
+      {"Level/LevelLockController", "Level/QuestLockController"},
+      {"\"LevelLockController\"", "\"QuestLockController\""},
+      {"\"_levelToUnlock\": 2", "\"_questId\": \"no_such_quest\""},
+      {"_showLevelLockUi", "_showQuestLockUi"}};
+  for (const auto& [from, to] : swaps) text.replace(text.find(from), from.size(), to);
+  const LevelSceneResult result = Load(text);
+  for (const auto& problem : result.problems) ADD_FAILURE() << problem;
+  auto* lock = engine.scene().FindObjectOfType<QuestLockController>(true);
+  ASSERT_NE(lock, nullptr);
+  EXPECT_TRUE(Object("Workshop").activeSelf());
+  EXPECT_FALSE(Object("Banner").activeSelf());
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "no quest 'no_such_quest' in this level"));
+  EXPECT_NE(lock->LabelView(), nullptr);
+  EXPECT_TRUE(Shows("RearHUD/QuestLock/Content/Name text=\"Unknown Quest\"")) << Tree();
+}
+
+// The label a gate or farm puts over itself while the key it needs is missing: the level has no
+// quests, so it cannot say which quest gives the key.
+TEST_F(LevelLockLevelTest, TheItemLabelShowsWhileTheKeyIsMissingAndGoesWhenItIsHeld) {
+  ASSERT_TRUE(Load(kLockLevel).loaded);
+  Context& context = *LevelContext::GetContext();
+  auto* canvas = context.GetInstanceByType<CanvasSystem>();
+  auto* items = context.GetInstanceByType<ItemSystem>();
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_NE(items, nullptr);
+  ItemLockThroughQuestView* view = nullptr;
+  canvas->InstantiateView("UI/ItemLockThroughQuest", HudLayer::Rear,
+                          [&](GameObject& made) { view = made.GetComponent<ItemLockThroughQuestView>(); });
+  RunFor(0.1f);
+  ASSERT_NE(view, nullptr);
+  view->Setup(std::make_unique<ItemLockThroughQuestViewModel>(context, "rusty_key"));
+  RunFor(0.1f);
+  constexpr const char* kName =
+      "RearHUD/ItemLockThroughQuest/Content/QuestLock/Content/Name text=\"Unknown Quest\"";
+  EXPECT_TRUE(Shows(kName)) << Tree();
+  EXPECT_TRUE(Shows("RearHUD/ItemLockThroughQuest/Content/Key")) << Tree();
+  items->PlayerCollectItem("rusty_key", 1);
+  RunFor(0.1f);
+  EXPECT_FALSE(Shows("RearHUD/ItemLockThroughQuest/Content")) << Tree();
+  items->UsePlayerItem("rusty_key", 1);
+  RunFor(0.1f);
+  EXPECT_TRUE(Shows(kName)) << Tree();
 }
 
 struct FaultCase {
