@@ -9,6 +9,7 @@
 #include "content/prefabs/hero_drop_prefabs.hpp"
 #include "content/prefabs/hud_prefabs.hpp"
 #include "content/prefabs/level_prefabs.hpp"
+#include "content/prefabs/lock_prefabs.hpp"
 #include "content/prefabs/loot_prefabs.hpp"
 #include "content/prefabs/main_canvas_prefabs.hpp"
 #include "content/prefabs/mortar_prefabs.hpp"
@@ -58,6 +59,7 @@ void PrepareEngine(Engine& engine) {
   RegisterEnemyHudPrefabs(assets);
   RegisterTriggerPrefabs(assets);
   RegisterVaultPrefabs(assets);
+  RegisterLockPrefabs(assets);
   RegisterUiSprites(assets);
   RegisterMainCanvasPrefab(assets);
   // The engine test level plays from the command line like any other level.

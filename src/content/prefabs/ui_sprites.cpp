@@ -38,6 +38,8 @@ constexpr std::array kUiSprites = std::to_array<std::string_view>({
     "UI/DropIcon",
     "UI/Heart",
     "UI/HomeIcon",
+    "UI/Key",
+    "UI/Padlock",
     "UI/QuestDrawer",
     "UI/Vignette",
 });

@@ -62,6 +62,19 @@ class SceneFields {
       return *this;
     }
 
+    // A value no plain reader covers (a list of references with a verb each, say): the callable gets
+    // the component, the raw value and the context, through which it defers its references as `Ref`
+    // fields do. It returns an error text, and should leave the component untouched when it does.
+    //   .Custom("_operateEvents", &SetOperateEvents)
+    template <typename Set>
+    Builder& Custom(std::string name, Set set) {
+      _entry.fields[std::move(name)] = [set](Component& component, const nlohmann::json& value,
+                                             SceneValueContext& context) -> std::string {
+        return std::invoke(set, static_cast<T&>(component), value, context);
+      };
+      return *this;
+    }
+
    private:
     ComponentEntry& _entry;
   };
