@@ -193,6 +193,7 @@ void NavWorld::RebuildCrowd(int capacity) {
     a.meshPosition = ToVec(_crowd->Agent(a.crowdIndex)->npos);
     a.crowdIndex = -1;
   }
+  if (_crowd) _searchesOfOldCrowds += _crowd->PathSearchesStarted();
   _crowd.reset();
   _crowdCapacity = 0;
   if (!_mesh) return;
@@ -375,6 +376,7 @@ void NavWorld::SetMesh(std::unique_ptr<NavMesh> mesh) {
     a.destination.reset();
     a.remaining = 0.0f;
   }
+  if (_crowd) _searchesOfOldCrowds += _crowd->PathSearchesStarted();
   _crowd.reset();
   for (Obstacle& o : _obstacles) o.carveId = 0;
   _mesh = std::move(mesh);
@@ -520,8 +522,11 @@ bool NavWorld::SetDestination(NavAgentHandle agent, const glm::vec3& target) {
   if (following) {
     const float moved = glm::distance(*a->destination, nearest.position);
     if (moved < 1e-4f) return true;
-    // A chased target moves a little every step: slide the path's end instead of searching again.
-    if (moved <= 1.0f) {
+    // A chased target moves a little every step: slide the path's end instead of searching again,
+    // however far it went as long as it stays on the path's last polygon (the open sand is a few
+    // big polygons).
+    const bool onLastPolygon = static_cast<dtPolyRef>(nearest.polyRef) == ag->corridor.getLastPoly();
+    if (moved <= 1.0f || onLastPolygon) {
       const float pos[3] = {nearest.position.x, nearest.position.y, nearest.position.z};
       if (ag->corridor.moveTargetPosition(pos, _mesh->Query(), _crowd->Filter(a->filterSlot))) {
         const glm::vec3 reached = ToVec(ag->corridor.getTarget());
@@ -668,6 +673,10 @@ bool NavWorld::IsObstacleEnabled(NavObstacleHandle obstacle) const {
 
 // ---------------------------------------------------------------------------------------------
 // Simulation
+
+std::uint64_t NavWorld::PathSearchesStarted() const {
+  return _searchesOfOldCrowds + (_crowd ? _crowd->PathSearchesStarted() : 0);
+}
 
 void NavWorld::Update(float deltaSeconds) {
   if (!(deltaSeconds > 0.0f) || !std::isfinite(deltaSeconds) || !EnsureCrowd()) return;
