@@ -522,11 +522,8 @@ bool NavWorld::SetDestination(NavAgentHandle agent, const glm::vec3& target) {
   if (following) {
     const float moved = glm::distance(*a->destination, nearest.position);
     if (moved < 1e-4f) return true;
-    // A chased target moves a little every step: slide the path's end instead of searching again,
-    // however far it went as long as it stays on the path's last polygon (the open sand is a few
-    // big polygons).
-    const bool onLastPolygon = static_cast<dtPolyRef>(nearest.polyRef) == ag->corridor.getLastPoly();
-    if (moved <= 1.0f || onLastPolygon) {
+    // A chased target moves a little every step: slide the path's end instead of searching again.
+    if (moved <= 1.0f) {
       const float pos[3] = {nearest.position.x, nearest.position.y, nearest.position.z};
       if (ag->corridor.moveTargetPosition(pos, _mesh->Query(), _crowd->Filter(a->filterSlot))) {
         const glm::vec3 reached = ToVec(ag->corridor.getTarget());
