@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -217,6 +218,82 @@ BENCHMARK(BM_Agents1000)
     ->Arg(static_cast<int>(AvoidanceQuality::Good))
     ->Arg(static_cast<int>(AvoidanceQuality::High))
     ->Unit(benchmark::kMillisecond);
+
+// The default-shaped level blown up `scale` times along both axes: a wider world for crowds that
+// outgrow the default one.
+NavMeshSource ScaledBenchLevel(float scale) {
+  NavMeshSource source = BenchLevel();
+  for (NavSurface& surface : source.surfaces) {
+    for (glm::vec2& point : surface.outline) point *= scale;
+  }
+  for (NavBox& box : source.blockers) {
+    box.center.x *= scale;
+    box.center.z *= scale;
+    box.halfExtents.x *= scale;
+    box.halfExtents.z *= scale;
+  }
+  return source;
+}
+
+// A wave of N agents on a level four times the default one's area (320 x 320), each asking for a
+// path to a random point of the sand at once, with the default search budget. Each iteration runs
+// frames until every agent has its path; the counters say how many frames the slowest waited (the
+// game asks for at most 60: a second), the searches a frame served and what a frame cost then.
+void BM_PathRequestWave(benchmark::State& state) {
+  Debug::SetConsoleEnabled(false);
+  const int count = static_cast<int>(state.range(0));
+  NavWorld world(NavWorldSettings{.initialAgentCapacity = count});
+  world.SetMesh(NavMesh::Build(ScaledBenchLevel(2.0f)));
+  Lcg rng{5};
+  NavAgentSettings settings;
+  settings.areaMask = kWorm;
+  auto pick = [&] {
+    for (;;) {
+      const glm::vec3 p(rng.Range(4, 316), 0, rng.Range(4, 316));
+      if (world.Mesh()->SamplePosition(p, 0.2f, kWorm)) return p;
+    }
+  };
+  std::vector<NavAgentHandle> agents;
+  for (int i = 0; i < count; ++i) agents.push_back(world.CreateAgent(pick(), settings));
+  world.Update(1.0f / 60.0f);
+  std::vector<char> served(agents.size());
+  int slowest = 0, frames = 0;
+  double seconds = 0.0, worst = 0.0;
+  std::uint64_t searches = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const NavAgentHandle agent : agents) world.SetDestination(agent, pick());
+    std::fill(served.begin(), served.end(), 0);
+    const std::uint64_t searchesBefore = world.PathSearchesStarted();
+    state.ResumeTiming();
+    int unserved = count;
+    int frame = 0;
+    while (unserved > 0 && frame < 600) {
+      const auto start = std::chrono::steady_clock::now();
+      world.Update(1.0f / 60.0f);
+      const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      seconds += took;
+      worst = std::max(worst, took);
+      ++frame;
+      for (size_t i = 0; i < agents.size(); ++i) {
+        if (served[i]) continue;
+        const NavAgentState s = world.State(agents[i]);
+        if (s.hasPath && !s.pathPending) {
+          served[i] = 1;
+          --unserved;
+        }
+      }
+    }
+    slowest = std::max(slowest, frame);
+    frames += frame;
+    searches += world.PathSearchesStarted() - searchesBefore;
+  }
+  state.counters["frames_to_all_paths"] = slowest;
+  state.counters["searches_per_frame"] = static_cast<double>(searches) / static_cast<double>(frames);
+  state.counters["ms_per_frame"] = 1000.0 * seconds / static_cast<double>(frames);
+  state.counters["worst_frame_ms"] = 1000.0 * worst;
+}
+BENCHMARK(BM_PathRequestWave)->Arg(4000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The crowd's neighbour search alone: a thousand agents at the density of a busy yard (one per
 // 1.5 square metres), the six nearest within 1.4 m of each, grid built every time as in a frame.

@@ -256,7 +256,7 @@ void Crowd::Update(float deltaSeconds) {
   _meshChanged = false;
   // Agents whose ground was cut away wait for their owner to put them back.
   std::erase_if(_active, [&](int i) { return _agents[i]->state != DT_CROWDAGENT_STATE_WALKING; });
-  _planner.Update(_agents, _filters, _searchStepsPerFrame);
+  _planner.Update(_agents, _filters, _searchStepsPerFrame, deltaSeconds);
   OptimiseTopology(deltaSeconds);
   FindNeighbours();
   FindCorners();

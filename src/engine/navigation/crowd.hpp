@@ -6,7 +6,8 @@
 // - neighbours come from a grid built once per frame over compact copies of the positions, each
 //   agent searching every other frame;
 // - paths are searched by one planner with a budget of search steps per frame, first come first
-//   served (a search may span frames), while the agent keeps following its old path;
+//   served (a search may span frames), while the agent keeps following its old path; deadlines
+//   stretch the budget so that a big crowd is never starved (see path_planner.hpp);
 // - paths and wall boundaries are checked against the mesh only after the mesh changed;
 // - avoidance velocities are sampled only for agents on a collision course, every fifth frame,
 //   the choice held in between; wall boundaries are gathered only for those agents;
@@ -67,6 +68,10 @@ class Crowd {
   dtQueryFilter* EditableFilter(int type) { return &_filters[type]; }
   const dtObstacleAvoidanceParams& AvoidanceParams(int type) const { return _avoidanceParams[type]; }
   void SetAvoidanceParams(int type, const dtObstacleAvoidanceParams& params);
+
+  // Path searches started so far, and requests waiting for one.
+  std::uint64_t PathSearchesStarted() const { return _planner.SearchesStarted(); }
+  int PathRequestsWaiting() const { return _planner.Waiting(); }
 
   // Polygons were cut or given back: paths and boundaries are checked on the next update.
   void MeshChanged() { _meshChanged = true; }

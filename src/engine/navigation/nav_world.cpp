@@ -193,6 +193,7 @@ void NavWorld::RebuildCrowd(int capacity) {
     a.meshPosition = ToVec(_crowd->Agent(a.crowdIndex)->npos);
     a.crowdIndex = -1;
   }
+  if (_crowd) _searchesOfOldCrowds += _crowd->PathSearchesStarted();
   _crowd.reset();
   _crowdCapacity = 0;
   if (!_mesh) return;
@@ -375,6 +376,7 @@ void NavWorld::SetMesh(std::unique_ptr<NavMesh> mesh) {
     a.destination.reset();
     a.remaining = 0.0f;
   }
+  if (_crowd) _searchesOfOldCrowds += _crowd->PathSearchesStarted();
   _crowd.reset();
   for (Obstacle& o : _obstacles) o.carveId = 0;
   _mesh = std::move(mesh);
@@ -668,6 +670,10 @@ bool NavWorld::IsObstacleEnabled(NavObstacleHandle obstacle) const {
 
 // ---------------------------------------------------------------------------------------------
 // Simulation
+
+std::uint64_t NavWorld::PathSearchesStarted() const {
+  return _searchesOfOldCrowds + (_crowd ? _crowd->PathSearchesStarted() : 0);
+}
 
 void NavWorld::Update(float deltaSeconds) {
   if (!(deltaSeconds > 0.0f) || !std::isfinite(deltaSeconds) || !EnsureCrowd()) return;

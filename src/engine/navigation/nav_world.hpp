@@ -34,7 +34,8 @@ struct NavWorldSettings {
   // Half size of the box searched for the mesh point nearest a requested destination.
   glm::vec3 destinationExtents{5.0f, 5.0f, 5.0f};
   // Polygons all path searches together may expand in one frame: a burst of requests is spread
-  // over frames, and a search longer than this continues next frame.
+  // over frames, and a search longer than this continues next frame. Whatever the budget, every
+  // request's search starts within half a second (PathPlanner::kMaxWaitSeconds).
   int pathSearchStepsPerFrame = 1024;
 };
 
@@ -101,6 +102,10 @@ class NavWorld {
   std::optional<NavBox> ObstacleBox(NavObstacleHandle obstacle) const;
   bool IsObstacleEnabled(NavObstacleHandle obstacle) const;
 
+  // Path searches started since the world was made: tests and benchmarks watch the searches'
+  // work with it.
+  std::uint64_t PathSearchesStarted() const;
+
   // Advances every agent by deltaSeconds (scaled game time; nothing happens for 0 or less).
   void Update(float deltaSeconds);
 
@@ -133,6 +138,7 @@ class NavWorld {
   std::unique_ptr<NavMesh> _mesh;
   std::unique_ptr<Crowd> _crowd;
   int _crowdCapacity = 0;
+  std::uint64_t _searchesOfOldCrowds = 0;  // searches of the crowds replaced when they grew
   std::vector<Agent> _agents;
   std::vector<std::uint32_t> _freeAgents;
   int _liveAgents = 0;

@@ -1,12 +1,22 @@
 #include "engine/navigation/path_planner.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <DetourCommon.h>
 
 #include "engine/navigation/crowd.hpp"
 
 namespace burrow {
+namespace {
+
+// A whole search, as a deadline asks for: the node pool bounds it.
+constexpr int kWholeSearch = std::numeric_limits<int>::max();
+// How close the stretched end of a fresh path must come to a target asked for meanwhile.
+constexpr float kStretchTolerance = 1e-3f;
+
+}  // namespace
 
 void PathPlanner::QueryDeleter::operator()(dtNavMeshQuery* q) const {
   dtFreeNavMeshQuery(q);
@@ -24,6 +34,9 @@ bool PathPlanner::Init(const dtNavMesh* mesh, int agentCapacity, int maxNodes) {
   _queue.clear();
   _head = 0;
   _tickets.assign(static_cast<size_t>(agentCapacity), 0u);
+  _waiting = 0;
+  _clock = 0.0;
+  _searchesStarted = 0;
   _searching = -1;
   _path.resize(Crowd::kMaxPath);
   return true;
@@ -33,11 +46,13 @@ void PathPlanner::Enqueue(int index) {
   if (index < 0 || static_cast<size_t>(index) >= _tickets.size() || _tickets[index] != 0) return;
   if (_nextTicket == 0) _nextTicket = 1;
   _tickets[index] = _nextTicket++;
-  _queue.push_back(Entry{index, _tickets[index]});
+  _queue.push_back(Entry{index, _tickets[index], _clock + kMaxWaitSeconds});
+  ++_waiting;
 }
 
 void PathPlanner::Cancel(int index) {
   if (index < 0 || static_cast<size_t>(index) >= _tickets.size()) return;
+  if (_tickets[index] != 0) --_waiting;
   _tickets[index] = 0;  // its queue entry is skipped when reached
   if (_searching == index) _searching = -1;
 }
@@ -47,6 +62,7 @@ bool PathPlanner::StartNext(const std::vector<dtCrowdAgent*>& agents, const dtQu
     const Entry entry = _queue[_head++];
     if (_tickets[entry.index] != entry.ticket) continue;  // cancelled, or queued again later
     _tickets[entry.index] = 0;
+    --_waiting;
     dtCrowdAgent& ag = *agents[entry.index];
     if (!ag.active || ag.targetState != DT_CROWDAGENT_TARGET_REQUESTING) continue;
     const dtPolyRef start = ag.corridor.getFirstPoly();
@@ -57,6 +73,8 @@ bool PathPlanner::StartNext(const std::vector<dtCrowdAgent*>& agents, const dtQu
       continue;
     }
     _searching = entry.index;
+    _searchDeadline = entry.deadline;
+    ++_searchesStarted;
     _endRef = ag.targetRef;
     dtVcopy(_endPos, ag.targetPos);
     ag.targetState = DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
@@ -68,22 +86,54 @@ bool PathPlanner::StartNext(const std::vector<dtCrowdAgent*>& agents, const dtQu
   return false;
 }
 
-void PathPlanner::Update(const std::vector<dtCrowdAgent*>& agents, const dtQueryFilter* filters, int steps) {
+bool PathPlanner::HeadIsDue() {
+  while (_head < _queue.size() && _tickets[_queue[_head].index] != _queue[_head].ticket) ++_head;
+  return _head < _queue.size() && _queue[_head].deadline <= _clock;
+}
+
+int PathPlanner::Quota(float deltaSeconds) const {
+  if (_waiting == 0 || _queue.empty() || !(deltaSeconds > 0.0f)) return 0;
+  // Serving the last one in line by its deadline serves everyone before it by theirs.
+  const double framesLeft = std::max(1.0, std::floor((_queue.back().deadline - _clock) / deltaSeconds));
+  return static_cast<int>(std::ceil(static_cast<double>(_waiting) / framesLeft));
+}
+
+bool PathPlanner::Advance(const std::vector<dtCrowdAgent*>& agents, const dtQueryFilter* filters, int steps,
+                          int& used) {
+  used = 0;
+  const dtStatus status = _query->updateSlicedFindPath(steps, &used);
+  used = std::max(used, 1);
+  if (dtStatusInProgress(status)) return false;  // out of steps: goes on next frame
+  const int index = _searching;
+  _searching = -1;
+  Finish(index, *agents[index], filters);
+  return true;
+}
+
+void PathPlanner::Update(const std::vector<dtCrowdAgent*>& agents, const dtQueryFilter* filters, int steps,
+                         float deltaSeconds) {
   if (!_query) return;
+  if (deltaSeconds > 0.0f) _clock += deltaSeconds;
+  const int quota = Quota(deltaSeconds);
+  int started = 0;
   bool first = true;
-  while (steps > 0 || first) {
-    if (_searching < 0 && !StartNext(agents, filters)) return;
+  for (;;) {
+    const bool onBudget = steps > 0 || first;
+    if (_searching < 0) {
+      if (!onBudget && started >= quota && !HeadIsDue()) return;
+      if (!StartNext(agents, filters)) return;
+      ++started;
+    } else if (!onBudget && started >= quota && _searchDeadline > _clock) {
+      return;
+    }
     first = false;
-    int done = 0;
-    const dtStatus status = _query->updateSlicedFindPath(std::max(steps, 1), &done);
-    steps -= std::max(done, 1);
-    if (dtStatusInProgress(status)) continue;  // out of steps: goes on next frame
-    if (_searching >= 0) Finish(_searching, *agents[_searching]);
-    _searching = -1;
+    int used = 0;
+    Advance(agents, filters, onBudget ? std::max(steps, 1) : kWholeSearch, used);
+    if (onBudget) steps -= used;
   }
 }
 
-void PathPlanner::Finish(int index, dtCrowdAgent& ag) {
+void PathPlanner::Finish(int index, dtCrowdAgent& ag, const dtQueryFilter* filters) {
   int count = 0;
   const dtStatus status =
       _query->finalizeSlicedFindPath(_path.data(), &count, static_cast<int>(_path.size()));
@@ -113,11 +163,24 @@ void PathPlanner::Finish(int index, dtCrowdAgent& ag) {
     ag.corridor.setCorridor(target, _path.data(), count);
     ag.boundary.reset();
   }
-  if (!current) return;
+  if (!current && !(valid && !partial && Stretch(index, ag, filters))) return;
   ag.targetState = valid ? DT_CROWDAGENT_TARGET_VALID : DT_CROWDAGENT_TARGET_FAILED;
   ag.partial = valid && partial;
   ag.targetReplan = false;
   ag.targetReplanTime = 0.0f;
+}
+
+// A chaser asks again every step, so its request is usually renewed while its search runs: when
+// the fresh path's end slides along the surface onto the new target, that path serves the new
+// request too, instead of a second search at the back of the queue.
+bool PathPlanner::Stretch(int index, dtCrowdAgent& ag, const dtQueryFilter* filters) {
+  if (ag.targetState != DT_CROWDAGENT_TARGET_REQUESTING || _tickets[index] == 0) return false;
+  if (!ag.corridor.moveTargetPosition(ag.targetPos, _query.get(), &filters[ag.params.queryFilterType]))
+    return false;
+  if (dtVdist(ag.corridor.getTarget(), ag.targetPos) > kStretchTolerance) return false;
+  Cancel(index);
+  ag.targetRef = ag.corridor.getLastPoly();
+  return true;
 }
 
 }  // namespace burrow

@@ -135,6 +135,7 @@ void EnemyController::BuildBehaviours() {
   _behaviours.reserve(builder.size());
   for (auto& behaviour : builder) _behaviours.push_back(std::move(behaviour));
   builder.clear();
+  _unsettled = ~0u;
 }
 
 void EnemyController::ReleaseBehaviours() {
@@ -148,6 +149,7 @@ void EnemyController::ReleaseBehaviours() {
 
 void EnemyController::ResetBehaviours() {
   for (auto& behaviour : _behaviours) behaviour->OnBehaviourReset();
+  _unsettled = 0;
 }
 
 void EnemyController::OnUpdate(float, float) {
@@ -160,13 +162,20 @@ void EnemyController::OnFixedUpdate(float time, float deltaTime) {
   if (agent != nullptr && !agent->enabled()) agent->setEnabled(true);
   _data->Refresh(transform().position());
   bool ran = false;
-  for (auto& behaviour : _behaviours) {
+  for (size_t i = 0; i < _behaviours.size(); ++i) {
+    BaseBehaviour& behaviour = *_behaviours[i];
+    const std::uint32_t bit = 1u << i;
     if (ran) {
-      behaviour->OnBehaviourReset();
+      // A reset only clears the behaviour's own fields, so one already reset and not asked since
+      // is left alone: with ten thousand enemies, touching every idle behaviour every step was
+      // what made the step cost more than ten times a thousand enemies' one.
+      if ((_unsettled & bit) != 0) behaviour.OnBehaviourReset();
+      _unsettled &= ~bit;
       continue;
     }
-    if (!behaviour->IsBehaviourActive(time, deltaTime)) continue;
-    behaviour->DoFixedUpdate(time, deltaTime);
+    _unsettled |= bit;  // asking may start its countdowns
+    if (!behaviour.IsBehaviourActive(time, deltaTime)) continue;
+    behaviour.DoFixedUpdate(time, deltaTime);
     ran = true;
   }
   _model->Regenerate(deltaTime);

@@ -127,6 +127,8 @@ class EnemyController final : public BaseEntityController {
   glm::vec3 _initialPosition{0.0f};
   std::unique_ptr<BehaviourDataClass> _data;
   BaseBehaviour::List _behaviours;
+  // Bit i: behaviour i was asked or ran since its last reset (at most 32 behaviours).
+  std::uint32_t _unsettled = ~0u;
   HudPiece _healthBar;
   HudPiece _questMarker;
   uint32_t _hudRequests = 0;

@@ -344,6 +344,34 @@ TEST_F(NavWorldTest, ChasersKeepUpWithATargetMovedEveryStep) {
   EXPECT_LT(total / static_cast<float>(pack.size()), 4.0f);
 }
 
+// A chaser sets its destination every step; while the hero stays near the path's end, the end
+// slides after him along the surface and nothing is searched again. Only a jump far away (behind
+// the wall) asks for a new search.
+TEST_F(NavWorldTest, AChasedTargetMovesThePathsEndWithoutANewSearch) {
+  const NavAgentHandle chaser = world.CreateAgent({3, 0, 17}, Walker());
+  glm::vec3 hero{20, 0, 17};
+  ASSERT_TRUE(world.SetDestination(chaser, hero));
+  while (world.State(chaser).pathPending) world.Update(kFrame);
+  const std::uint64_t searches = world.PathSearchesStarted();
+  ASSERT_GT(searches, 0u);
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    hero += glm::vec3(kFrame * 2.0f, 0.0f, -kFrame * 1.5f);  // 2.5 units a second, to (26, 0, 12.5)
+    ASSERT_TRUE(world.SetDestination(chaser, hero));
+    world.Update(kFrame);
+    ASSERT_FALSE(world.State(chaser).pathPending) << "frame " << frame;
+  }
+  EXPECT_EQ(world.PathSearchesStarted(), searches);
+  ASSERT_TRUE(world.State(chaser).destination);
+  EXPECT_LT(glm::distance(*world.State(chaser).destination, hero), 0.05f);
+  Simulate(6.0f);
+  EXPECT_TRUE(world.State(chaser).arrived);
+  EXPECT_LT(Planar(world.State(chaser).position - hero), 0.5f);
+
+  ASSERT_TRUE(world.SetDestination(chaser, {5, 0, 3}));  // round the wall
+  Simulate(0.1f);
+  EXPECT_EQ(world.PathSearchesStarted(), searches + 1);
+}
+
 TEST_F(NavWorldTest, RotationFollowsMovementUnlessSwitchedOff) {
   NavAgentSettings s = Walker();
   s.angularSpeed = 360.0f;
@@ -501,6 +529,51 @@ TEST_F(NavWorldTest, SearchesLongerThanTheBudgetContinueOverFrames) {
   EXPECT_LT(Planar(slow.State(walker).position - glm::vec3(25, 0, 3)), 0.5f);
   EXPECT_TRUE(slow.State(chaser).hasPath);
   EXPECT_LT(Planar(slow.State(chaser).position - slow.State(walker).position), 4.0f);
+}
+
+// A crowd far bigger than the search budget serves in a frame: every agent still gets its path
+// within a second (the requests' deadlines stretch the budget), both when they all ask once and
+// when, as chasers do, they ask again every frame.
+TEST_F(NavWorldTest, ABigCrowdOnATinyBudgetGetsEveryPathWithinASecond) {
+  for (const bool chasing : {false, true}) {
+    SCOPED_TRACE(chasing ? "asking every frame" : "asking once");
+    NavWorld tight(NavWorldSettings{.initialAgentCapacity = 2048, .pathSearchStepsPerFrame = 8});
+    tight.SetMesh(NavMesh::Build(test::YardSource()));
+    std::vector<NavAgentHandle> agents;
+    std::vector<glm::vec3> goals;
+    for (int i = 0; i < 2000; ++i) {
+      const float k = static_cast<float>(i);
+      agents.push_back(tight.CreateAgent(
+          {1.0f + std::fmod(k * 0.37f, 13.0f), 0, 1.0f + std::fmod(k * 0.53f, 18.0f)}, Walker()));
+      goals.emplace_back(17.0f + std::fmod(k * 0.71f, 12.0f), 0, 1.0f + std::fmod(k * 0.29f, 17.0f));
+      ASSERT_TRUE(tight.SetDestination(agents.back(), goals.back()));
+    }
+    // Frame by which each agent first had its path (0: not yet).
+    std::vector<int> servedBy(agents.size(), 0);
+    int unserved = static_cast<int>(agents.size());
+    for (int frame = 1; frame <= 600 && unserved > 0; ++frame) {
+      if (chasing) {
+        for (size_t i = 0; i < agents.size(); ++i) {
+          goals[i].z += 0.02f;  // a hero walking away at 1.2 units a second
+          tight.SetDestination(agents[i], goals[i]);
+        }
+      }
+      tight.Update(kFrame);
+      for (size_t i = 0; i < agents.size(); ++i) {
+        const NavAgentState state = tight.State(agents[i]);
+        if (servedBy[i] == 0 && state.hasPath && !state.pathPending) {
+          servedBy[i] = frame;
+          --unserved;
+        }
+      }
+    }
+    EXPECT_EQ(unserved, 0);
+    const int last = *std::max_element(servedBy.begin(), servedBy.end());
+    EXPECT_LE(last, 60);
+    // Spread over the frames, not all at once in the first.
+    EXPECT_GT(last, 5);
+    EXPECT_LT(std::count(servedBy.begin(), servedBy.end(), 1), 1000);
+  }
 }
 
 TEST_F(NavWorldTest, SameCallsGiveTheSameMotion) {
