@@ -24,6 +24,7 @@
 #include "game/hud/resource_drawer_view.hpp"
 #include "game/hud/vault_resources_view.hpp"
 #include "game/ui/button_animation_behaviour.hpp"
+#include "game/vault/cargo_resources_controller.hpp"
 
 namespace burrow {
 namespace {
@@ -231,6 +232,14 @@ CargoView& BuildCargoView(GameObject& object, UiNode& parent) {
   return view;
 }
 
+namespace {
+
+// Canvas units above the hero's feet.
+constexpr float kCargoOffsetOnFoot = 260.0f;
+constexpr float kCargoOffsetMounted = 380.0f;
+
+}  // namespace
+
 void RegisterHudPrefabs(Assets& assets) {
   assets.RegisterPrefab(std::string(kCargoViewAddress), [](Scene& scene) -> GameObject& {
     GameObject& object = scene.CreateGameObject("CargoView");
@@ -245,7 +254,11 @@ void RegisterHudPrefabs(Assets& assets) {
     // It floats over the hero's head (canvas units above his feet).
     auto& billboard = object.AddComponent<BillboardController>();
     billboard._wrapper = object.GetComponent<UiElement>()->NodeRef();
-    billboard.SetOffset(0.0f, 260.0f);
+    billboard.SetOffset(0.0f, kCargoOffsetOnFoot);
+    // Riding, the hero sits on the worm's back: the bar rises with him.
+    auto& height = object.AddComponent<CargoResourcesController>();
+    height._billboard = Ref<BillboardController>(&billboard);
+    height._billboardOffset = {kCargoOffsetOnFoot, kCargoOffsetMounted};
     return object;
   });
 }

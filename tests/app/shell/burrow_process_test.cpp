@@ -172,6 +172,25 @@ TEST(BurrowProcessTest, TheCombatArenaPlaysAMinuteOfFightingWithoutInput) {
   EXPECT_TRUE(std::filesystem::exists(saves / "enemy_spawner_combat_test_scrappers")) << run.output;
 }
 
+// The world test level plays itself: the hero, started in three zones beside the gates and the farm,
+// unloads, pays the spend zone and uses the test place; the records land on disk.
+TEST(BurrowProcessTest, TheWorldTestLevelUsesItsZonesWithoutInput) {
+  test::TempDir dir;
+  const auto data = dir.Path() / "data";
+  const RunResult run =
+      RunBurrow(dir, {"--headless", "--frames", "900", "--data-dir", data.string(), "--level", "world_test"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("[E]"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Interact!"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Purchased!"), std::string::npos) << run.output;
+  const auto saves = data / "LevelSaves";
+  EXPECT_NE(ReadText(saves / "vault_resources").find("\"Scrap\",\"amount\":4030"), std::string::npos)
+      << ReadText(saves / "vault_resources");
+  EXPECT_EQ(ReadText(saves / "gates_gate_bridge"), R"({"isOpen":true})");
+  EXPECT_TRUE(std::filesystem::exists(saves / "Prices_spend_test"));
+  EXPECT_TRUE(std::filesystem::exists(saves / "farms_farm_goo"));
+}
+
 // Named cheats run after the first frame as taps on their cells would; a name no cheat has runs
 // nothing, lists the known ones and ends the run with status 2.
 TEST(BurrowProcessTest, NamedCheatsRunAfterTheFirstFrameAndAnUnknownOneExitsTwo) {

@@ -64,7 +64,11 @@ TEST_F(DefaultLevelTest, LoadsWithoutProblemsAndStartsTheLevel) {
   EXPECT_FALSE(mesh->SamplePosition({0, 0, -30}, 1.0f, 16).has_value());
   EXPECT_TRUE(mesh->SamplePosition({0, 0, 40}, 1.0f, 16).has_value());
   EXPECT_TRUE(mesh->SamplePosition({0, -3, 40}, 1.0f, 8).has_value());
-  EXPECT_EQ(engine.scene().FindObjectsOfType<BoxCollider>().size(), 4u);
+  // The level's four rocks stand as static colliders (gates and buildings bring their own).
+  for (const char* rock : {"rock_centre", "rock_north", "rock_east", "rock_west"}) {
+    const GameObject* wall = engine.scene().Find(rock);
+    EXPECT_TRUE(wall != nullptr && wall->GetComponent<BoxCollider>() != nullptr) << rock;
+  }
 
   engine.Run(60);
   engine.Quit();

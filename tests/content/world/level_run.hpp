@@ -34,7 +34,8 @@ class LevelRun {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  LevelRun(std::filesystem::path root, std::string source) : _root(std::move(root)), _source(std::move(source)) {
+  LevelRun(std::filesystem::path root, std::string source)
+      : _root(std::move(root)), _source(std::move(source)) {
     PersistentData::SetRoot(_root);
     Start();
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/log/log_capture.hpp"
+#include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "engine/random/random.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/button.hpp"
@@ -16,9 +17,10 @@
 #include "game/buildings/upgrade_cell_view.hpp"
 #include "game/buildings/upgrade_window_view.hpp"
 #include "game/economy/attribute_system.hpp"
+#include "game/economy/item_system.hpp"
+#include "game/economy/progress_system.hpp"
 #include "game/economy/resources_system.hpp"
 #include "game/gates/gate_controller.hpp"
-#include "engine/navigation/nav_mesh_obstacle.hpp"
 #include "game/hero_drops/hero_drop_system.hpp"
 #include "game/heroes/heroes_system.hpp"
 #include "game/triggers/cta_trigger.hpp"
@@ -100,6 +102,28 @@ TEST_F(WorldTestLevelTest, ARestartKeepsWhatWasSavedAndGivesNoStartAgain) {
   EXPECT_EQ(level.System<ResourcesSystem>().GetVaultResources("Scrap"), 3030);
 }
 
+// The default level's own gates and farm, given what the world test level starts with: the camera
+// visits the bridge gate and the farm as they come alive, and both are saved as in the test level.
+TEST_F(WorldTestLevelTest, TheDefaultLevelWritesTheSameGateAndFarmRecords) {
+  test::LevelRun level(dir.Path(), std::string(kDefaultLevelAddress));
+  ASSERT_TRUE(level.Loaded());
+  auto& items = level.System<ItemSystem>();
+  for (const char* item : {"farm_permit", "bridge_pass", "rusty_key"}) items.PlayerCollectItem(item, 1);
+  level.System<ProgressSystem>().Receive(80);
+  const double since = level.GetEngine().time().time();
+  level.RunFor(kVisit);
+  const double worked = level.GetEngine().time().time() - since;
+  level.Quit();
+  EXPECT_EQ(level.File("gates_gate_bridge").value_or("<none>"), R"({"isOpen":true})");
+  const std::string farm = level.File("farms_farm_goo").value_or("<none>");
+  const size_t colon = farm.find(':');
+  ASSERT_NE(colon, std::string::npos) << farm;
+  // The farm starts once the camera has shown it, a few seconds into the visit.
+  const float stock = std::stof(farm.substr(colon + 1));
+  EXPECT_GT(stock, 0.0f) << farm;
+  EXPECT_LE(stock, 0.2f * static_cast<float>(worked) + 0.01f) << farm;
+}
+
 class WorldTestByStick : public WorldTestLevelTest {
  protected:
   void SetUp() override {
@@ -140,7 +164,8 @@ TEST_F(WorldTestByStick, TheForgeSellsTheBigBackpackThroughItsButtonAndWindow) {
   UpgradeCellView* backpack = nullptr;
   for (Transform* child : window->cellContainer.Get()->gameObject().transform().children()) {
     auto* cell = child->gameObject().GetComponent<UpgradeCellView>();
-    if (cell != nullptr && cell->ViewModel() != nullptr && cell->ViewModel()->Model().UpgradeId() == "hero_cargo")
+    if (cell != nullptr && cell->ViewModel() != nullptr &&
+        cell->ViewModel()->Model().UpgradeId() == "hero_cargo")
       backpack = cell;
   }
   ASSERT_NE(backpack, nullptr);
