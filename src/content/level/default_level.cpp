@@ -18,6 +18,7 @@
 #include "content/prefabs/test_level_prefabs.hpp"
 #include "content/prefabs/trigger_prefabs.hpp"
 #include "content/prefabs/ui_sprites.hpp"
+#include "content/prefabs/underground_prefabs.hpp"
 #include "content/prefabs/window_prefabs.hpp"
 #include "content/prefabs/worm_body_prefabs.hpp"
 #include "engine/assets/assets.hpp"
@@ -54,6 +55,7 @@ void PrepareEngine(Engine& engine) {
   RegisterEnemyFxPrefabs(assets);
   RegisterEnemyHudPrefabs(assets);
   RegisterTriggerPrefabs(assets);
+  RegisterUndergroundPrefabs(assets);
   RegisterUiSprites(assets);
   RegisterMainCanvasPrefab(assets);
   // The engine test level plays from the command line like any other level.
