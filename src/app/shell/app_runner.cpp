@@ -44,6 +44,7 @@
 #include "game/loot/loot_config_checks.hpp"
 #include "game/spawners/spawner_level_checks.hpp"
 #include "game/spawners/spawners_config_checks.hpp"
+#include "game/underground_attack/underground_attack_level_checks.hpp"
 
 namespace burrow {
 namespace {
@@ -89,6 +90,7 @@ int RunCheck(const AppOptions& options, std::ostream& out) {
   AddFarmsConfigChecks(registry);
   // The levels that ship with the game, whichever tables folder is checked against them.
   AddSpawnerLevelChecks(registry, ShippedLevelFiles(TextAssets::Root()));
+  AddUndergroundAttackLevelChecks(registry, ShippedLevelFiles(TextAssets::Root()));
   AddIconConfigChecks(registry, [&assets](std::string_view address) { return assets.HasSprite(address); });
   const auto isPrefab = [&assets](std::string_view address) { return assets.HasPrefab(address); };
   AddLootConfigChecks(registry, isPrefab);

@@ -19,6 +19,7 @@
 #include "content/prefabs/test_level_prefabs.hpp"
 #include "content/prefabs/trigger_prefabs.hpp"
 #include "content/prefabs/ui_sprites.hpp"
+#include "content/prefabs/underground_prefabs.hpp"
 #include "content/prefabs/vault_prefabs.hpp"
 #include "content/prefabs/window_prefabs.hpp"
 #include "content/prefabs/world_prefabs.hpp"
@@ -60,6 +61,7 @@ void PrepareEngine(Engine& engine) {
   RegisterTriggerPrefabs(assets);
   RegisterVaultPrefabs(assets);
   RegisterLockPrefabs(assets);
+  RegisterUndergroundPrefabs(assets);
   RegisterUiSprites(assets);
   RegisterMainCanvasPrefab(assets);
   // The engine test level plays from the command line like any other level.

@@ -35,7 +35,8 @@ void RegisterSceneFields() {
       .Property<std::vector<std::string>>("_cargo", &LevelStartingState::setCargo)
       .Property<std::vector<std::string>>("_vault", &LevelStartingState::setVault)
       .Property<std::vector<std::string>>("_items", &LevelStartingState::setItems)
-      .Property<int32_t>("_xp", &LevelStartingState::setXp);
+      .Property<int32_t>("_xp", &LevelStartingState::setXp)
+      .Property<std::vector<std::string>>("_upgrades", &LevelStartingState::setUpgrades);
 }
 
 void AddRing(GameObject& go) {

@@ -7,6 +7,7 @@
 #include "game/economy/item_system.hpp"
 #include "game/economy/progress_system.hpp"
 #include "game/economy/resources_system.hpp"
+#include "game/economy/upgrades_system.hpp"
 #include "game/saves/save_record.hpp"
 #include "game/saves/save_system.hpp"
 
@@ -47,6 +48,7 @@ void LevelStartingState::Inject(Injector& in) {
   in(_itemSystem);
   in(_progressSystem);
   in(_saveSystem);
+  in(_upgradesSystem);
 }
 
 std::string LevelStartingState::setCargo(const std::vector<std::string>& gifts) {
@@ -59,6 +61,10 @@ std::string LevelStartingState::setVault(const std::vector<std::string>& gifts) 
 
 std::string LevelStartingState::setItems(const std::vector<std::string>& gifts) {
   return ParseGifts(gifts, _items);
+}
+
+std::string LevelStartingState::setUpgrades(const std::vector<std::string>& levels) {
+  return ParseGifts(levels, _upgrades);
 }
 
 std::string LevelStartingState::setXp(int32_t xp) {
@@ -83,6 +89,13 @@ void LevelStartingState::OnStart() {
       _itemSystem->PlayerCollectItem(gift.ObjectType(), gift.Amount());
   }
   if (_progressSystem != nullptr && _xp > 0) _progressSystem->Receive(_xp);
+  if (_upgradesSystem != nullptr) {
+    for (const InventoryEntry& upgrade : _upgrades) {
+      if (UpgradeModel* model = _upgradesSystem->GetUpgradeByType(upgrade.ObjectType())) {
+        model->SetLevel(upgrade.Amount());
+      }
+    }
+  }
   _applied = true;
   Debug::LogF("LevelStartingState: gave {0} cargo, {1} vault and {2} item gifts and {3} xp", _cargo.size(),
               _vault.size(), _items.size(), _xp);

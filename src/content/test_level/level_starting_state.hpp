@@ -1,6 +1,6 @@
 #pragma once
 // What a test level hands the player on its first run: resources in the cargo and in the vault, items,
-// experience. Test levels use it to start a scenario mid-game ("30 Scrap in the cargo, 5000 in the
+// experience, upgrades. Test levels use it to start a scenario mid-game ("30 Scrap in the cargo, 5000 in the
 // vault, the three keys") without a script. It applies once per save folder: a record marks it done,
 // so a restart continues from what was saved instead of paying the gifts again.
 //
@@ -19,6 +19,7 @@ class ItemSystem;
 class ProgressSystem;
 class ResourcesSystem;
 class SaveSystem;
+class UpgradesSystem;
 
 class LevelStartingState final : public BaseGameEntityController {
  public:
@@ -33,6 +34,9 @@ class LevelStartingState final : public BaseGameEntityController {
   std::string setItems(const std::vector<std::string>& gifts);
   // Refused unless 0 or more.
   std::string setXp(int32_t xp);
+  // Upgrade positions, "upgrade_id:level" ("underground_attack:1"): each upgrade is set there (and
+  // saved) without paying, as if bought earlier. An id no upgrade has is logged and skipped.
+  std::string setUpgrades(const std::vector<std::string>& levels);
 
   // Whether this run handed the gifts out (false on a restart of the same save).
   bool Applied() const { return _applied; }
@@ -45,9 +49,11 @@ class LevelStartingState final : public BaseGameEntityController {
   ItemSystem* _itemSystem = nullptr;
   ProgressSystem* _progressSystem = nullptr;
   SaveSystem* _saveSystem = nullptr;
+  UpgradesSystem* _upgradesSystem = nullptr;
   std::vector<InventoryEntry> _cargo;
   std::vector<InventoryEntry> _vault;
   std::vector<InventoryEntry> _items;
+  std::vector<InventoryEntry> _upgrades;
   int32_t _xp = 0;
   bool _applied = false;
 };

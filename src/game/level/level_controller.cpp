@@ -50,6 +50,7 @@
 #include "game/time/time_system.hpp"
 #include "game/ui/windows_controller.hpp"
 #include "game/ui/windows_system.hpp"
+#include "game/underground_attack/underground_attack_system.hpp"
 #include "game/vault/worm_vault_system.hpp"
 
 namespace burrow {
@@ -208,6 +209,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
       .Add(std::make_unique<EnemyDeathFxSpawner>(_particleFxParent.Get()));
   // 30
   context->Add(std::make_unique<MortarHitProjectionSpawner>(_particleFxParent.Get()));
+  // 31
+  context->Add(std::make_unique<UndergroundAttackSystem>());
   // 32
   context->Add(std::make_unique<PricesSystem>());
   // 33

@@ -14,6 +14,9 @@ class IUndergroundAttackHole {
   virtual IUndergroundAttackHoleModel* Model() = 0;
   // Where the hole is: the worm's release check measures from here.
   virtual const Transform& HoleTransform() const = 0;
+  // The worm has just gone under this hole: the hole may show its timer over `diver` (which
+  // outlives the dive or is checked as a scene object).
+  virtual void OnDiveStarted(Transform& diver) { static_cast<void>(diver); }
 
  protected:
   IUndergroundAttackHole() = default;

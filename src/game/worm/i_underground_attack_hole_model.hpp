@@ -8,6 +8,8 @@
 
 namespace burrow {
 
+class IPlayerLevelLockModel;
+
 class IUndergroundAttackHoleModel : public virtual IObservable<IUndergroundAttackHoleModel> {
  public:
   // Seconds left of the dive timer (may end slightly below 0).
@@ -16,6 +18,8 @@ class IUndergroundAttackHoleModel : public virtual IObservable<IUndergroundAttac
   virtual float TimeTotal() const = 0;
   virtual IObservableValue<UndergroundAttackState>& State() = 0;
   virtual IObservableValue<bool>& IsUnlocked() = 0;
+  // The player-level half of the unlock (its badge shows the level); null for a hole without one.
+  virtual IPlayerLevelLockModel* PlayerLockModel() { return nullptr; }
   // The timer starts over at its full length and the state becomes Underground.
   virtual void StartAttack() = 0;
   // The timer starts over and the state becomes Idle.

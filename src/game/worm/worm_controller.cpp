@@ -174,8 +174,9 @@ void WormController::TakeHole(IUndergroundAttackHole& hole, IUndergroundAttackHo
   _lastHoleTransform = &hole.HoleTransform();
   model.State().Observe(
       Callback<void(const UndergroundAttackState&)>::Bind<&WormController::OnHoleStateChanged>(this));
+  // Told first: the hole shows its timer over the worm as its state turns Underground.
+  hole.OnDiveStarted(transform());
   model.StartAttack();
-  // The hole's timer view joins here once the canvas system exists.
   EnterUndergroundMode();
 }
 
