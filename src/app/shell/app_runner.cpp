@@ -24,6 +24,7 @@
 #include "app/shell/ui_dump_file.hpp"
 #include "app/shell/window_session.hpp"
 #include "content/level/default_level.hpp"
+#include "content/prefabs/prefab_upgrade_filter.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/assets/text_assets.hpp"
 #include "engine/camera/screen.hpp"
@@ -45,6 +46,7 @@
 #include "game/spawners/spawner_level_checks.hpp"
 #include "game/spawners/spawners_config_checks.hpp"
 #include "game/underground_attack/underground_attack_level_checks.hpp"
+#include "game/world_checks/world_level_checks.hpp"
 
 namespace burrow {
 namespace {
@@ -91,6 +93,10 @@ int RunCheck(const AppOptions& options, std::ostream& out) {
   // The levels that ship with the game, whichever tables folder is checked against them.
   AddSpawnerLevelChecks(registry, ShippedLevelFiles(TextAssets::Root()));
   AddUndergroundAttackLevelChecks(registry, ShippedLevelFiles(TextAssets::Root()));
+  AddWorldLevelChecks(registry, TextAssets::Root() / kDefaultLevelAddress,
+                      [&assetsOnly](std::string_view prefab) {
+                        return PrefabUpgradeFilterOf(Assets::Get(assetsOnly), prefab);
+                      });
   AddIconConfigChecks(registry, [&assets](std::string_view address) { return assets.HasSprite(address); });
   const auto isPrefab = [&assets](std::string_view address) { return assets.HasPrefab(address); };
   AddLootConfigChecks(registry, isPrefab);

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "content/prefabs/upgrade_cell_prefab.hpp"
 #include "content/scene_fields/building_scene_fields.hpp"
 #include "engine/collision/sphere_collider.hpp"
 #include "engine/effects/line_renderer.hpp"
@@ -49,7 +50,6 @@ constexpr Color kWormFlesh{0xC7 / 255.0f, 0x76 / 255.0f, 0x6A / 255.0f, 1.0f};
 constexpr UiColor kPanel{0x1E / 255.0f, 0x22 / 255.0f, 0x30 / 255.0f, 0.85f};
 constexpr UiColor kDim{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr UiColor kButton{0.16f, 0.19f, 0.27f, 1.0f};
-constexpr UiColor kRowShade{1.0f, 1.0f, 1.0f, 0.06f};
 constexpr UiColor kPositive{0.0f, 1.0f, 2.0f / 255.0f, 1.0f};
 constexpr UiColor kBadgeRed{0xFD / 255.0f, 0x45 / 255.0f, 0x43 / 255.0f, 1.0f};
 
@@ -314,56 +314,6 @@ GameObject& MakePriceView(Scene& scene) {
   return object;
 }
 
-// One cell of the upgrade window: icon, title, level, description and the buy button, a faint
-// shade on every other row.
-UpgradeCellView* UpgradeCell(UiElement& container) {
-  UiNode* parent = container.Node();
-  if (parent == nullptr) return nullptr;
-  constexpr glm::vec2 kCell{880.0f, 170.0f};
-  const float top = static_cast<float>(parent->ChildCount()) * (kCell.y + 10.0f);
-  GameObject& object =
-      container.gameObject().scene().CreateGameObject("Cell", &container.gameObject().transform());
-  UiElement& element = object.AddComponent<UiElement>(*parent, "Cell");
-  UiNode& root = *element.Node();
-  RectTransform& rect = root.Transform();
-  rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1.0f};
-  rect.anchoredPosition = {0.0f, -top};
-  rect.sizeDelta = kCell;
-  UiNode& shade = root.CreateChild("RowBackground");
-  shade.Transform().Stretch();
-  Picture(shade, "", kRowShade);
-  UiNode& icon = Pinned(root, "Icon", {0.0f, 0.5f}, {15.0f, 0.0f}, {130.0f, 130.0f});
-  Picture(icon, "", kUiWhite);
-  UiNode& title = Pinned(root, "Title", {0.0f, 1.0f}, {165.0f, -10.0f}, {420.0f, 50.0f});
-  Label(title, 38.0f, UiAlignment::MiddleLeft);
-  UiNode& level = Pinned(root, "Level", {0.0f, 1.0f}, {590.0f, -10.0f}, {260.0f, 50.0f});
-  Label(level, 30.0f, UiAlignment::MiddleRight);
-  UiNode& description = Pinned(root, "Description", {0.0f, 0.0f}, {165.0f, 15.0f}, {420.0f, 80.0f});
-  Label(description, 28.0f, UiAlignment::MiddleLeft);
-  UiNode& button = Pinned(root, "PriceButton", {1.0f, 0.0f}, {-15.0f, 15.0f}, {240.0f, 90.0f});
-  Picture(button, "", kButton, true);
-  button.AddComponent<Button>();
-  UiNode& iconFrame = Pinned(button, "IconContainer", {0.0f, 0.5f}, {10.0f, 0.0f}, {64.0f, 64.0f});
-  UiNode& priceIcon = Pinned(iconFrame, "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f});
-  Picture(priceIcon, "", kUiWhite);
-  UiNode& price = Pinned(button, "Price", {1.0f, 0.5f}, {-10.0f, 0.0f}, {150.0f, 80.0f});
-  Label(price, 38.0f, UiAlignment::MiddleRight);
-
-  auto& view = object.AddComponent<UpgradeCellView>();
-  view.icon = icon.Ref();
-  view.title = title.Ref();
-  view.level = level.Ref();
-  view.description = description.Ref();
-  view.rowBackground = shade.Ref();
-  auto& buy = object.AddComponent<PriceButtonView>();
-  buy.button = button.Ref();
-  buy.priceText = price.Ref();
-  buy.icon = priceIcon.Ref();
-  buy.iconContainer = iconFrame.Ref();
-  view.priceButton = Ref<PriceButtonView>(&buy);
-  return &view;
-}
-
 // A vault counter along the window's top.
 ResourceCounterView* ResourceCounter(UiElement& container) {
   UiNode* parent = container.Node();
@@ -421,7 +371,7 @@ GameObject& MakeUpgradeWindow(Scene& scene) {
     UiElement& cellList = cells.AddComponent<UiElement>(content, "Cells");
     Pin(cellList.Node()->Transform(), {0.5f, 1.0f}, {0.0f, -230.0f}, {880.0f, 1100.0f});
     view->cellContainer = Ref<UiElement>(&cellList);
-    view->cellTemplate = UpgradeCell;
+    view->cellTemplate = BuildUpgradeCell;
     UiNode& close = Pinned(content, "Close", {0.5f, 0.0f}, {0.0f, 30.0f}, {340.0f, 100.0f});
     Picture(close, "", kButton, true);
     close.AddComponent<Button>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/prefabs/trigger_prefabs.hpp"
+#include "content/prefabs/upgrade_cell_prefab.hpp"
 #include "content/scene_fields/world_scene_fields.hpp"
 #include "engine/collision/box_collider.hpp"
 #include "engine/collision/sphere_collider.hpp"
@@ -249,10 +250,12 @@ void BuildFarmWindow(GameObject& owner, UiNode& root, FarmWindowView& view,
   RectTransform& listRect = list.Node()->Transform();
   listRect.anchorMin = listRect.anchorMax = listRect.pivot = {0.5f, 0.0f};
   listRect.anchoredPosition = {0.0f, 40.0f};
-  listRect.sizeDelta = {panelSize.x - 120.0f, 560.0f};
+  // As wide as the upgrade window's cells, which the farm's upgrades share.
+  listRect.sizeDelta = {panelSize.x - 20.0f, 560.0f};
   auto& layout = list.Node()->AddComponent<VerticalLayoutGroup>();
   layout.SetSpacing(12.0f);
   view.upgradeList = Ref<UiElement>(&list);
+  view.upgradeCellTemplate = BuildUpgradeCell;
 }
 
 GameObject& MakeFarmWindow(Scene& scene) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/prefabs/prefab_upgrade_filter.hpp"
 #include "content/prefabs/window_prefabs.hpp"
 #include "engine/collision/box_collider.hpp"
 #include "engine/collision/sphere_collider.hpp"
@@ -17,6 +18,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text_label.hpp"
 #include "engine/ui/ui_node.hpp"
+#include "game/buildings/upgrade_cell_view.hpp"
+#include "game/config/csv_serializer.hpp"
 #include "game/farms/farm_building_controller.hpp"
 #include "game/farms/farm_window_view.hpp"
 #include "game/gates/gate_controller.hpp"
@@ -105,6 +108,51 @@ TEST_F(WorldPrefabsTest, TheFarmWindowShowsTheStockAndCollectsIt) {
   ASSERT_TRUE(view->collectButton.Get()->GetComponent<Button>()->Click());
   EXPECT_EQ(level.Resources().GetVaultResources("Goo"), 12);
   EXPECT_EQ(Text(view->amountLabel), "0 / 50");
+  view->PlayOnClose();
+  for (int i = 0; i < 60; ++i) engine.Tick(1.0f / 60.0f);
+  published.Release();
+  engine.Quit();
+}
+
+// The farm sells its own upgrades in its window, as a building does: one cell each, by sort order,
+// from the shipped upgrades table.
+TEST_F(WorldPrefabsTest, TheGooFarmWindowListsTheFarmRateAndCapacityUpgrades) {
+  test::WorldTables tables;
+  const auto shipped = CsvSerializer::Deserialize<UpgradeConfigEntry>("config/upgrades.csv");
+  ASSERT_TRUE(shipped.has_value());
+  tables.upgrades = *shipped;
+  test::WorldLevel level;
+  Context& world = level.Start(tables);
+  FarmModel* farm = level.Farms().GetModel("farm_goo");
+  ASSERT_NE(farm, nullptr);
+  // The filter the prefab gives the farm, as a level that leaves it alone shows.
+  const std::optional<std::string> filter = PrefabUpgradeFilterOf(Assets::Get(engine), kGooFarmAddress);
+  ASSERT_EQ(filter, "WormFarm");
+
+  GameObject* controllerObject = Assets::Get(engine).Instantiate(kWindowsControllerAddress);
+  ASSERT_NE(controllerObject, nullptr);
+  Context windowsContext;
+  windowsContext.Add(std::make_unique<WindowsSystem>(controllerObject->GetComponent<WindowsController>()))
+      .Initialize();
+  LevelContext published(windowsContext);
+  engine.Tick(1.0f / 60.0f);
+  LogCapture log;
+  auto* view = windowsContext.GetInstanceByType<WindowsSystem>()->Present<FarmWindowView>(
+      FarmWindowView::VIEW_NAME, std::make_unique<FarmWindowViewModel>(world, *farm, "Goo Farm", *filter));
+  ASSERT_NE(view, nullptr);
+  engine.Tick(1.0f / 60.0f);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  ASSERT_NE(view->upgradeList.Get(), nullptr);
+  std::vector<std::string> titles;
+  for (const Transform* child : view->upgradeList.Get()->transform().children()) {
+    if (const auto* cell = child->gameObject().GetComponent<UpgradeCellView>()) {
+      titles.push_back(Text(cell->title));
+      EXPECT_NE(cell->priceButton.Get(), nullptr) << "each cell sells its next level";
+    }
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"Goo Pumps", "Goo Tanks"}));
+  EXPECT_EQ(view->upgradeList.Get()->Node()->ChildCount(), 2u)
+      << "one node per cell, none for other buildings";
   view->PlayOnClose();
   for (int i = 0; i < 60; ++i) engine.Tick(1.0f / 60.0f);
   published.Release();

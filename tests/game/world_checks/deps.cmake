@@ -1,0 +1,1 @@
+set(EXTRA_DEPS burrow_game_economy burrow_game_gates burrow_game_farms)
