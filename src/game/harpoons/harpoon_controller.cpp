@@ -119,14 +119,17 @@ bool HarpoonController::AddHook() {
 }
 
 bool HarpoonController::IsValidTarget(EnemyController& enemy, bool existing) const {
-  IEnemyModel* enemyModel = enemy.Model();
-  if (enemyModel == nullptr || _model == nullptr) return false;
-  if (enemyModel->Config().CombatType() != EnemyCombatType::Horde) return false;
-  if (enemyModel->Dead() || enemyModel->Freed()) return false;
+  if (_model == nullptr) return false;
+  // Distance first: most of a horde is out of reach, and its models need not be read then.
   const glm::vec3 offset = enemy.TargetPoint().position() - _harpoonSourcePos;
   const float distance = glm::length(offset);
-  if (existing) return distance <= _model->MaxRange() + _existingTargetOutOfRangeTolerance;
-  return _model->MinRange() <= distance && distance <= _model->MaxRange();
+  const bool inReach = existing ? distance <= _model->MaxRange() + _existingTargetOutOfRangeTolerance
+                                : _model->MinRange() <= distance && distance <= _model->MaxRange();
+  if (!inReach) return false;
+  IEnemyModel* enemyModel = enemy.Model();
+  if (enemyModel == nullptr) return false;
+  if (enemyModel->Config().CombatType() != EnemyCombatType::Horde) return false;
+  return !enemyModel->Dead() && !enemyModel->Freed();
 }
 
 bool HarpoonController::IsTargeted(const EnemyController* enemy) const {
