@@ -24,6 +24,7 @@
 #include "app/shell/ui_dump_file.hpp"
 #include "app/shell/window_session.hpp"
 #include "content/level/default_level.hpp"
+#include "content/prefabs/harpoon_prefabs.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/assets/text_assets.hpp"
 #include "engine/camera/screen.hpp"
@@ -38,6 +39,7 @@
 #include "game/economy/economy_config_checks.hpp"
 #include "game/economy/icon_config_checks.hpp"
 #include "game/enemies/enemies_config_checks.hpp"
+#include "game/harpoons/harpoons_config_checks.hpp"
 #include "game/heroes/heroes_config_checks.hpp"
 #include "game/loot/loot_config_checks.hpp"
 #include "game/spawners/spawner_level_checks.hpp"
@@ -85,6 +87,7 @@ int RunCheck(const AppOptions& options, std::ostream& out) {
   AddSpawnersConfigChecks(registry);
   // The levels that ship with the game, whichever tables folder is checked against them.
   AddSpawnerLevelChecks(registry, ShippedLevelFiles(TextAssets::Root()));
+  AddHarpoonsConfigChecks(registry, ShippedLevelFiles(TextAssets::Root()), WormHarpoonLaunchers());
   AddIconConfigChecks(registry, [&assets](std::string_view address) { return assets.HasSprite(address); });
   const auto isPrefab = [&assets](std::string_view address) { return assets.HasPrefab(address); };
   AddLootConfigChecks(registry, isPrefab);

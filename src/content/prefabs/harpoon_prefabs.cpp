@@ -112,6 +112,12 @@ void AddHarpoonLaunchers(Scene& scene, GameObject& worm) {
               kTentacleHookAddress);
 }
 
+std::vector<PrefabHarpoonLauncher> WormHarpoonLaunchers() {
+  const std::string worm = "Heroes/Worm";
+  return {{worm, std::string(kMainHarpoonObject), std::string(kMainHarpoonRow)},
+          {worm, std::string(kTentacleHarpoonObject), std::string(kTentacleHarpoonRow)}};
+}
+
 void RegisterHarpoonPrefabs(Assets& assets) {
   RegisterHarpoonSceneFields();
   assets.RegisterPrefab(std::string(kHarpoonHookAddress), &MakeHarpoonHook);

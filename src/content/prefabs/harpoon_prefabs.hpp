@@ -4,8 +4,10 @@
 // shows ("Heroes/HarpoonRangeRing"), and the two launchers the worm carries, built into it.
 
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/assets.hpp"
+#include "game/harpoons/harpoons_config_checks.hpp"
 
 namespace burrow {
 
@@ -25,6 +27,9 @@ inline constexpr std::string_view kTentacleHarpoonRow = "Tentacle";
 // Adds the main launcher on the worm's back and the tentacle launcher at its head, each with its
 // own range ring, as children of `worm`.
 void AddHarpoonLaunchers(Scene& scene, GameObject& worm);
+
+// The launchers "Heroes/Worm" carries, for `burrow check`.
+std::vector<PrefabHarpoonLauncher> WormHarpoonLaunchers();
 
 void RegisterHarpoonPrefabs(Assets& assets);
 
