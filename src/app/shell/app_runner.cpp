@@ -24,6 +24,7 @@
 #include "app/shell/ui_dump_file.hpp"
 #include "app/shell/window_session.hpp"
 #include "content/level/default_level.hpp"
+#include "content/prefabs/harpoon_prefabs.hpp"
 #include "content/prefabs/prefab_upgrade_filter.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/assets/text_assets.hpp"
@@ -41,6 +42,7 @@
 #include "game/enemies/enemies_config_checks.hpp"
 #include "game/farms/farms_config_checks.hpp"
 #include "game/gates/gates_config_checks.hpp"
+#include "game/harpoons/harpoons_config_checks.hpp"
 #include "game/heroes/heroes_config_checks.hpp"
 #include "game/loot/loot_config_checks.hpp"
 #include "game/spawners/spawner_level_checks.hpp"
@@ -97,6 +99,7 @@ int RunCheck(const AppOptions& options, std::ostream& out) {
                       [&assetsOnly](std::string_view prefab) {
                         return PrefabUpgradeFilterOf(Assets::Get(assetsOnly), prefab);
                       });
+  AddHarpoonsConfigChecks(registry, ShippedLevelFiles(TextAssets::Root()), WormHarpoonLaunchers());
   AddIconConfigChecks(registry, [&assets](std::string_view address) { return assets.HasSprite(address); });
   const auto isPrefab = [&assets](std::string_view address) { return assets.HasPrefab(address); };
   AddLootConfigChecks(registry, isPrefab);

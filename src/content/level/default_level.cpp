@@ -6,6 +6,7 @@
 #include "content/prefabs/enemy_fx_prefabs.hpp"
 #include "content/prefabs/enemy_hud_prefabs.hpp"
 #include "content/prefabs/enemy_prefabs.hpp"
+#include "content/prefabs/harpoon_prefabs.hpp"
 #include "content/prefabs/hero_drop_prefabs.hpp"
 #include "content/prefabs/hud_prefabs.hpp"
 #include "content/prefabs/level_prefabs.hpp"
@@ -45,6 +46,7 @@ void PrepareEngine(Engine& engine) {
   RegisterTestLevelPrefabs(assets);
   RegisterWormBodyPrefabs(assets);
   RegisterPlayerPrefabs(assets);
+  RegisterHarpoonPrefabs(assets);
   RegisterWindowPrefabs(assets);
   RegisterHudPrefabs(assets);
   RegisterPoiPrefabs(assets);

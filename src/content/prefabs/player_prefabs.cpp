@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/prefabs/harpoon_prefabs.hpp"
 #include "content/prefabs/worm_body_prefabs.hpp"
 #include "content/scene_fields/player_scene_fields.hpp"
 #include "content/stand_ins/test_attack_hole.hpp"
@@ -281,6 +282,7 @@ GameObject& MakeWorm(Scene& scene) {
   worm._animator = Ref<Animator>(&animator);
   worm._attackFxParticles = Ref<ParticleEffect>(&biteFx);
   worm._undergroundAttackTemplate = "Level/TestUndergroundAttack";
+  AddHarpoonLaunchers(scene, go);
   return go;
 }
 

@@ -63,6 +63,8 @@ void RegisterPlayerManager() {
       .Field("_heroController", &P::_heroController)
       .Field("_heroAttackController", &P::_heroAttackController)
       .Field("_wormController", &P::_wormController)
+      .Field("_harpoonController", &P::_harpoonController)
+      .Field("_tentacleController", &P::_tentacleController)
       .Field("_dismountParticles", &P::_dismountParticles)
       .Field("_heroRespawnPoint", &P::_heroRespawnPoint)
       .Field("_wormRespawnPoint", &P::_wormRespawnPoint)

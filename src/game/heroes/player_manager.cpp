@@ -139,6 +139,46 @@ void PlayerManager::FindHeroAttack() {
   _heroAttackComponent = Ref<Component>(dynamic_cast<Component*>(_heroAttack));
 }
 
+std::vector<IHarpoonLauncher*> PlayerManager::HarpoonLaunchers() const {
+  std::vector<IHarpoonLauncher*> launchers;
+  for (const Launcher& entry : _launchers) {
+    if (entry.component) launchers.push_back(entry.launcher);
+  }
+  return launchers;
+}
+
+void PlayerManager::FindHarpoons() {
+  _launchers.clear();
+  std::vector<IHarpoonLauncher*> found;
+  for (const auto& [field, object] : {std::pair{"_harpoonController", &_harpoonController},
+                                      std::pair{"_tentacleController", &_tentacleController}}) {
+    if (!*object) continue;
+    if (auto* launcher = (*object)->GetComponent<IHarpoonLauncher>()) {
+      found.push_back(launcher);
+    } else {
+      Debug::LogErrorF("PlayerManager '{0}': field {1} names no harpoon launcher", gameObject().name(),
+                       field);
+    }
+  }
+  if (!_harpoonController && !_tentacleController && _wormController)
+    _wormController->GetComponentsInChildren<IHarpoonLauncher>(found, true);
+  for (IHarpoonLauncher* launcher : found)
+    _launchers.push_back(Launcher{launcher, Ref<Component>(dynamic_cast<Component*>(launcher))});
+}
+
+// A launcher works in its own state of the worm, and only while the hero rides; the one that
+// works now shows its reach with the ring.
+void PlayerManager::UpdateHarpoons(WormState state) {
+  const bool mounted = IsMounted();
+  for (const Launcher& entry : _launchers) {
+    if (!entry.component) continue;
+    const WormState working =
+        entry.launcher->IsUndergroundAttack() ? WormState::Attacking : WormState::AboveGround;
+    if (mounted && state == working) entry.launcher->SetDamageRangeUI();
+    entry.launcher->SetActive(mounted && state == working);
+  }
+}
+
 bool PlayerManager::CheckSceneReferences() {
   bool complete = true;
   if (!_heroController) {
@@ -155,6 +195,7 @@ bool PlayerManager::CheckSceneReferences() {
   }
   if (_heroesSystem == nullptr) complete = false;  // injection has said so
   FindHeroAttack();
+  FindHarpoons();
   for (const auto& [field, point] : {std::pair{"_heroRespawnPoint", &_heroRespawnPoint},
                                      std::pair{"_wormRespawnPoint", &_wormRespawnPoint}}) {
     if (!*point) {
@@ -284,7 +325,7 @@ void PlayerManager::ChangeNavigationType(NavigationType type, Transform* anchor,
     PlaceForDismount(hero, anchor, animate);
   }
   // The ring on the ground shows the reach of the weapon in use: the hero's blade on foot (the
-  // worm's harpoon takes it while he rides).
+  // worm's harpoons take theirs while he rides, above).
   if (!mounted) {
     if (IHeroAttackController* attack = HeroAttackController()) attack->SetDamageRangeUI();
   }
@@ -347,6 +388,7 @@ void PlayerManager::UnlockAfterNavigationChange() {
 void PlayerManager::OnWormStateChanged(const WormState& state) {
   // The hero disappears into the ground with the worm for its underground attack.
   if (HeroController* hero = _heroController.Get()) hero->SetVisible(state != WormState::Attacking);
+  UpdateHarpoons(state);
 }
 
 void PlayerManager::RespawnHero() {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -18,6 +19,7 @@
 #include "game/camera/i_camera_follow_target.hpp"
 #include "game/entities/base_game_entity_controller.hpp"
 #include "game/heroes/hero_controller.hpp"
+#include "game/heroes/i_harpoon_launcher.hpp"
 #include "game/heroes/i_hero_attack_controller.hpp"
 #include "game/heroes/i_player_feedback.hpp"
 #include "game/heroes/i_player_manager.hpp"
@@ -48,6 +50,9 @@ class PlayerManager final : public BaseGameEntityController,
   Ref<GameObject> _heroAttackController;
   // The worm's object; its worm controller is what this manager drives.
   Ref<GameObject> _wormController;
+  // The worm's harpoon launchers (main and tentacle); unset, every launcher on the worm or below it.
+  Ref<GameObject> _harpoonController;
+  Ref<GameObject> _tentacleController;
   // Prefab address of the effect spawned where the hero steps off the worm; empty for none.
   std::string _dismountParticles;
   Ref<Transform> _heroRespawnPoint;
@@ -94,6 +99,8 @@ class PlayerManager final : public BaseGameEntityController,
   // The hero's attack; null when the scene has none (the hero then never fights).
   IHeroAttackController* HeroAttackController() const;
   IWormActor* WormController() const;
+  // The launchers found at start that are still there.
+  std::vector<IHarpoonLauncher*> HarpoonLaunchers() const;
   // Started with a camera rig and the models: input and modes work.
   bool IsActiveManager() const { return _active; }
 
@@ -118,6 +125,11 @@ class PlayerManager final : public BaseGameEntityController,
   void OnDestroyImplementation() override;
 
  private:
+  struct Launcher {
+    IHarpoonLauncher* launcher = nullptr;
+    Ref<Component> component;
+  };
+
   struct ForwardPointSettings {
     float distance = 0.0f;
     float damp = 0.0f;
@@ -126,6 +138,8 @@ class PlayerManager final : public BaseGameEntityController,
 
   bool FindWorm();
   void FindHeroAttack();
+  void FindHarpoons();
+  void UpdateHarpoons(WormState state);
   bool CheckSceneReferences();
   void MoveForwardPoint(const glm::vec3& direction, float damp, float deltaTime);
   void OnWormStateChanged(const WormState& state);
@@ -148,6 +162,7 @@ class PlayerManager final : public BaseGameEntityController,
   Ref<Component> _wormComponent;
   IHeroAttackController* _heroAttack = nullptr;
   Ref<Component> _heroAttackComponent;
+  std::vector<Launcher> _launchers;
   IPlayerFeedback* _feedback = nullptr;
   IVibration* _vibration = nullptr;
   const IJoystick* _joystick = nullptr;

@@ -31,6 +31,7 @@
 #include "game/farms/farms_config_checks.hpp"
 #include "game/gates/gates_config_checks.hpp"
 #include "game/gates/gates_system.hpp"
+#include "game/harpoons/harpoon_system.hpp"
 #include "game/hero_drops/hero_drop_system.hpp"
 #include "game/heroes/heroes_system.hpp"
 #include "game/heroes/player_manager.hpp"
@@ -92,6 +93,9 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   auto enemies = EnemiesConfig::Load(_configsProvider.EnemiesUrl(), _configsProvider.ResourcesDropUrl(),
                                      _configsProvider.ItemDropUrl());
   if (!enemies) return nullptr;
+  // 6
+  auto harpoons = ConfigLoader::LoadConfigTable<HarpoonConfigEntry>(_configsProvider.HarpoonsUrl());
+  if (!harpoons) return nullptr;
   // 7
   auto upgrades = ConfigLoader::LoadIndexedConfigTable<UpgradeConfigEntry>(_configsProvider.UpgradesUrl());
   if (!upgrades) return nullptr;
@@ -189,6 +193,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   context->Add(std::make_unique<HeroDropSystem>(_lootParent.Get()));
   // 15
   context->Add(std::make_unique<EnemySystem>(std::move(*enemies)));
+  // 16
+  context->Add(std::make_unique<HarpoonSystem>(std::move(*harpoons)));
   // 17
   context->Add(std::make_unique<EnemySpawnerSystem>(std::move(*spawners)));
   // 18

@@ -16,6 +16,7 @@
 #include "game/enemies/behaviours/melee_behaviour.hpp"
 #include "game/enemies/enemy_system.hpp"
 #include "game/enemies/i_enemy_spawn_area.hpp"
+#include "game/harpoons/harpoon_controller.hpp"
 
 namespace burrow::test {
 namespace {
@@ -121,6 +122,10 @@ TEST_F(EnemyLevelTest, AKillIsAnnouncedAndPaidOnlyOnceTheEnemyIsBackInItsPool) {
 // worm's attack damage, and one that stays inside is not hit again.
 TEST_F(EnemyLevelTest, TheWormRamsAHordeEnemyOncePerEntry) {
   Mount();
+  // The worm's harpoons would hook the crawler before the ram reaches it: only the ram here.
+  std::vector<HarpoonController*> launchers;
+  Worm().gameObject().GetComponentsInChildren<HarpoonController>(launchers, true);
+  for (HarpoonController* launcher : launchers) launcher->setEnabled(false);
   const glm::vec3 ahead = Worm().position() + glm::vec3(6.0f, 0.0f, 0.0f);
   EnemyController& enemy = Spawn(ahead, "crawler", "Enemies/Crawler");
   const float full = model->Health().Value();
