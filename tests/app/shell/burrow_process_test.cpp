@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -217,11 +218,35 @@ TEST(BurrowProcessTest, NamedCheatsRunAfterTheFirstFrameAndAnUnknownOneExitsTwo)
   const RunResult unknown = RunBurrow(dir, {"--headless", "--frames", "5", "--data-dir", data.string(),
                                             "--cheat", "Gain Scrap", "--cheat", "Gain Scarp"});
   EXPECT_EQ(unknown.exitCode, 2) << unknown.output;
-  EXPECT_NE(unknown.output.find("--cheat: no cheat is named \"Gain Scarp\"; known cheats: \"Clear Save\", "
-                                "\"Gain Scrap\""),
+  EXPECT_NE(unknown.output.find(
+                "--cheat: no cheat is named \"Gain Scarp\"; known cheats: \"Clear Save\", \"Toggle Debug\", "
+                "\"Gain Scrap\""),
             std::string::npos)
       << unknown.output;
   EXPECT_EQ(unknown.output.find("CheatSystem: ran cheat"), std::string::npos) << unknown.output;
+}
+
+// The experience a cheat grants in a headless run raises the player's level; the level-up reaches
+// analytics.jsonl as one line, carrying the level reached twice (as the player's and the event's).
+TEST(BurrowProcessTest, ALevelUpInAHeadlessRunAppendsItsLineToAnalyticsJsonl) {
+  test::TempDir dir;
+  const auto data = dir.Path() / "data";
+  const RunResult run =
+      RunBurrow(dir, {"--headless", "--frames", "5", "--data-dir", data.string(), "--cheat", "Gain XP"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto progress = nlohmann::json::parse(ReadText(data / "LevelSaves" / "progress_"), nullptr, false);
+  ASSERT_FALSE(progress.is_discarded()) << run.output;
+  const int level = progress.value("currentLevel", 0);
+  ASSERT_GT(level, 1) << progress.dump();
+  const std::string expected =
+      "{\"call\":\"LogEvent\",\"name\":\"level_up\",\"parameters\":{\"player_level\":" +
+      std::to_string(level) + ",\"level\":" + std::to_string(level) + "}}";
+  std::istringstream lines(ReadText(data / "analytics.jsonl"));
+  std::vector<std::string> levelUps;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("\"level_up\"") != std::string::npos) levelUps.push_back(line);
+  }
+  EXPECT_EQ(levelUps, std::vector<std::string>{expected}) << ReadText(data / "analytics.jsonl");
 }
 
 // A notch faked on the command line is what the game's UI measures, headless as in a window.
