@@ -1,8 +1,37 @@
 #include "engine/camera/scene_camera.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/scene.hpp"
 
 namespace burrow {
+namespace {
+
+// Every enabled camera of every scene, in the order they were enabled.
+std::vector<SceneCamera*>& EnabledCameras() {
+  static std::vector<SceneCamera*> cameras;
+  return cameras;
+}
+
+}  // namespace
+
+SceneCamera::~SceneCamera() {
+  Forget();
+}
+
+void SceneCamera::OnEnable() {
+  Forget();
+  EnabledCameras().push_back(this);
+}
+
+void SceneCamera::OnDisable() {
+  Forget();
+}
+
+void SceneCamera::Forget() {
+  std::erase(EnabledCameras(), this);
+}
 
 void SceneCamera::SyncPose() const {
   const Transform& t = transform();
@@ -20,8 +49,17 @@ const Camera& SceneCamera::camera() const {
 }
 
 SceneCamera* SceneCamera::Main(const Scene& scene) {
-  // A walk over the objects rather than a registry: scenes hold one or two cameras and the app asks
-  // once a frame, and a registry would have to be kept per scene.
+  SceneCamera* only = nullptr;
+  int candidates = 0;
+  for (SceneCamera* camera : EnabledCameras()) {
+    const GameObject& object = camera->gameObject();
+    if (&object.scene() != &scene || !camera->_main || !object.activeInHierarchy() || object.IsDestroying())
+      continue;
+    only = camera;
+    ++candidates;
+  }
+  if (candidates <= 1) return only;
+  // Several live main cameras: the first in scene order wins, as switching cameras expects.
   for (const auto& object : scene.objects()) {
     if (!object->activeInHierarchy() || object->IsDestroying()) continue;
     auto* camera = object->GetComponent<SceneCamera>();

@@ -4,7 +4,9 @@
 // app draws the frame from SceneCamera::Main(scene), and the render world decides visibility from it.
 //
 // Several cameras may exist (a cut-scene camera beside the rig's); Main is the first live one marked
-// main, in scene order, so switching cameras is switching objects on and off.
+// main, in scene order, so switching cameras is switching objects on and off. Enabled cameras keep
+// themselves in a list so Main, asked by many views each frame, never walks the scene for the usual
+// single candidate.
 
 #include "engine/camera/camera.hpp"
 #include "engine/scene/behaviour.hpp"
@@ -16,6 +18,7 @@ class Scene;
 class SceneCamera final : public Behaviour {
  public:
   SceneCamera() = default;
+  ~SceneCamera() override;
 
   // The camera, placed where the object stands now. The reference lives as long as this component;
   // its pose is refreshed from the transform on every call, so set the lens here and move the object.
@@ -30,8 +33,13 @@ class SceneCamera final : public Behaviour {
   // there is none (the app then keeps its own view).
   static SceneCamera* Main(const Scene& scene);
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   void SyncPose() const;
+  void Forget();
 
   mutable Camera _camera;
   bool _main = true;

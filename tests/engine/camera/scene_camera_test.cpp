@@ -51,5 +51,21 @@ TEST(SceneCameraTest, MainIsTheFirstLiveCameraMarkedMain) {
   EXPECT_EQ(SceneCamera::Main(scene), &later) << "a camera being destroyed is not handed out";
 }
 
+TEST(SceneCameraTest, MainNeverHandsOutAnotherScenesCamera) {
+  Scene first;
+  Scene second;
+  SceneCamera& firstCamera = first.CreateGameObject("Rig").AddComponent<SceneCamera>();
+  EXPECT_EQ(SceneCamera::Main(second), nullptr);
+  SceneCamera& secondCamera = second.CreateGameObject("Rig").AddComponent<SceneCamera>();
+  EXPECT_EQ(SceneCamera::Main(first), &firstCamera);
+  EXPECT_EQ(SceneCamera::Main(second), &secondCamera);
+  {
+    Scene gone;
+    gone.CreateGameObject("Rig").AddComponent<SceneCamera>();
+  }
+  // A camera of a scene that went is forgotten with it.
+  EXPECT_EQ(SceneCamera::Main(first), &firstCamera);
+}
+
 }  // namespace
 }  // namespace burrow
