@@ -42,6 +42,7 @@
 #include "game/gates/gates_config_checks.hpp"
 #include "game/heroes/heroes_config_checks.hpp"
 #include "game/loot/loot_config_checks.hpp"
+#include "game/quests/quests_config_checks.hpp"
 #include "game/spawners/spawner_level_checks.hpp"
 #include "game/spawners/spawners_config_checks.hpp"
 
@@ -85,6 +86,7 @@ int RunCheck(const AppOptions& options, std::ostream& out) {
   AddEconomyConfigChecks(registry);
   AddHeroesConfigChecks(registry);
   AddSpawnersConfigChecks(registry);
+  AddQuestsConfigChecks(registry);
   AddGatesConfigChecks(registry);
   AddFarmsConfigChecks(registry);
   // The levels that ship with the game, whichever tables folder is checked against them.

@@ -41,6 +41,7 @@
 #include "game/mortar/mortar_hit_projection_spawner.hpp"
 #include "game/mortar/mortar_system.hpp"
 #include "game/quests/quests_config.hpp"
+#include "game/quests/quests_config_checks.hpp"
 #include "game/quests/quests_system.hpp"
 #include "game/requirements/requirement_system.hpp"
 #include "game/saves/file_storage.hpp"
@@ -143,6 +144,15 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
                                                 .items = _configsProvider.ItemsUrl()});
   AddSpawnersConfigChecks(checks, SpawnersConfigAddresses{.spawners = _configsProvider.SpawnersUrl(),
                                                           .enemies = _configsProvider.EnemiesUrl()});
+  AddQuestsConfigChecks(checks,
+                        QuestsConfigAddresses{.quests = _configsProvider.QuestsUrl(),
+                                              .requirements = _configsProvider.QuestsRequirementsUrl(),
+                                              .enemies = _configsProvider.EnemiesUrl(),
+                                              .items = _configsProvider.ItemsUrl(),
+                                              .resources = _configsProvider.ResourcesUrl(),
+                                              .spawners = _configsProvider.SpawnersUrl(),
+                                              .resourceDrops = _configsProvider.ResourcesDropUrl(),
+                                              .itemDrops = _configsProvider.ItemDropUrl()});
   AddGatesConfigChecks(checks, GatesConfigAddresses{.gates = _configsProvider.GatesUrl(),
                                                     .items = _configsProvider.ItemsUrl(),
                                                     .progress = _configsProvider.ProgressConfigUrl()});
