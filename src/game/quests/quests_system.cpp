@@ -1,7 +1,9 @@
 #include "game/quests/quests_system.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/log/debug.hpp"
 #include "game/camera/navigation_system.hpp"
+#include "game/economy/item_object.hpp"
 #include "game/economy/item_system.hpp"
 #include "game/economy/resources_system.hpp"
 #include "game/enemies/enemy_system.hpp"
@@ -122,9 +124,7 @@ void QuestsSystem::StartQuest(std::string_view questId) {
 void QuestsSystem::Collect(std::string_view questId) {
   QuestModel* quest = GetQuest(questId);
   if (quest == nullptr || quest->IsCollected().Value() || !quest->IsCompleted().Value()) return;
-  // Through the loot rule, so an instantly applied reward (a bundle of Scrap) takes effect.
-  const std::string& reward = quest->Config().RewardItemId();
-  if (!reward.empty() && _itemSystem != nullptr) _itemSystem->CollectFromLoot(reward, 1);
+  GiveReward(quest->Config().RewardItemId());
   quest->Collect();
   ActivateByPrerequisites();
   _pendingCompleted.push_back(quest);
@@ -158,6 +158,21 @@ void QuestsSystem::PresentQuestCompleted(const IQuestModel& model) {
     _completedWindowOpen = false;
     PresentPendingCompleted();
   });
+}
+
+void QuestsSystem::GiveReward(const std::string& itemId) {
+  if (itemId.empty() || _itemSystem == nullptr) return;
+  // As a pick-up from loot: an instantly applied item is used up at once...
+  _itemSystem->CollectFromLoot(itemId, 1);
+  const ItemConfigEntry* row = _itemSystem->GetItemConfig(itemId);
+  if (row == nullptr || !row->InstantApply() || row->Type() != ItemType::Resource ||
+      _resourcesSystem == nullptr)
+    return;
+  // ...and what it holds (a bundle of Scrap) must reach the player, or the reward is lost.
+  Engine* engine = Engine::Current();
+  ItemObject item;
+  item.Initialize(*row, engine);
+  item.ApplyItem(*_resourcesSystem, nullptr, engine);
 }
 
 IRequirementQuest* QuestsSystem::FindQuest(std::string_view questId) {

@@ -85,6 +85,8 @@ class QuestsSystem final : public BaseSystem, public IQuestLookup {
     std::string_view entityId;
   };
 
+  // One unit of the reward item; an instantly applied resource item pays its resources.
+  void GiveReward(const std::string& itemId);
   void ActivateByPrerequisites();
   void SynchroniseActiveQuests();
   void OnQuestFlagChanged(const bool&);

@@ -29,17 +29,18 @@ struct QuestTables {
 class QuestLevel {
  public:
   Context& Start(const QuestTables& tables = {}) {
-    return saved.Start(
-        std::make_unique<WindowsSystem>(nullptr), std::make_unique<NavigationSystem>(),
-        std::make_unique<ResourcesSystem>(
-            ConfigTable(std::vector<ResourceEntryConfig>{{"Scrap", true, 0, 100000, "Unload"}})),
-        std::make_unique<ItemSystem>(ConfigTable(std::vector<ItemConfigEntry>{{"worm_whistle", "Generic"},
-                                                                              {"farm_permit", "Key"},
-                                                                              {"crystal", "Generic"},
-                                                                              {"bridge_pass", "Key"}})),
-        std::make_unique<QuestsSystem>(
-            QuestsConfig(ConfigTable(std::vector<QuestConfigEntry>(tables.quests)),
-                         ConfigTable(std::vector<QuestRequirementConfigEntry>(tables.requirements)))));
+    return saved.Start(std::make_unique<WindowsSystem>(nullptr), std::make_unique<NavigationSystem>(),
+                       std::make_unique<ResourcesSystem>(ConfigTable(
+                           std::vector<ResourceEntryConfig>{{"Scrap", true, 0, 100000, "Unload"}})),
+                       std::make_unique<ItemSystem>(ConfigTable(std::vector<ItemConfigEntry>{
+                           {"worm_whistle", "Generic"},
+                           {"farm_permit", "Key"},
+                           {"crystal", "Generic"},
+                           {"bridge_pass", "Key"},
+                           {"scrap_cache", "Resource", true, R"({"resourceType":"Scrap","amount":100})"}})),
+                       std::make_unique<QuestsSystem>(QuestsConfig(
+                           ConfigTable(std::vector<QuestConfigEntry>(tables.quests)),
+                           ConfigTable(std::vector<QuestRequirementConfigEntry>(tables.requirements)))));
   }
   void Stop() { saved.Stop(); }
 

@@ -211,6 +211,20 @@ TEST(QuestsSystemTest, AQuestWithoutARewardGivesNothing) {
   EXPECT_EQ(level.Items().PlayerInventory().GetAmount(""), 0) << "no empty-id item";
 }
 
+TEST(QuestsSystemTest, AnInstantRewardPaysItsScrapAndLeavesNoItemBehind) {
+  QuestTables tables;
+  tables.quests = {{"q_03", "req_q_01", "Elimination", 1, "scrap_cache"},
+                   {"q_02", "req_q_02", "ResourceCollection", 150, "farm_permit"}};
+  QuestLevel level;
+  level.Start(tables);
+  level.Quests().StartQuest("q_02");
+  level.Complete("q_03");
+  level.Quests().Collect("q_03");
+  EXPECT_EQ(level.Resources().PlayerResources().GetAmount("Scrap"), 100);
+  EXPECT_EQ(level.Items().PlayerInventory().GetAmount("scrap_cache"), 0) << "used up at once";
+  EXPECT_EQ(level.Quest("q_02").CurrentAmount().Value(), 100) << "the Scrap arrived as a collection";
+}
+
 TEST(QuestsSystemTest, CompletedWindowsWaitForTheCameraAndNoneIsLost) {
   QuestTables tables;
   tables.quests = {{"q_a", "req_q_01", "Elimination", 1}, {"q_b", "req_q_01", "Elimination", 1}};
