@@ -1,6 +1,6 @@
 #pragma once
 // The systems quests live among, with real saves: camera navigation, resources (Scrap in the cargo),
-// the player's items and the quests system with the given rows (the Elder's first quests by
+// the player's items, requirements and the quests system with the given rows (the Elder's first quests by
 // default), registered in the game's order. No windows: the quest-completed window waits in the
 // system's queue, where a test can see it.
 
@@ -13,6 +13,7 @@
 #include "game/economy/resources_system.hpp"
 #include "game/economy/saved_level.hpp"
 #include "game/quests/quests_system.hpp"
+#include "game/requirements/requirement_system.hpp"
 #include "game/ui/windows_system.hpp"
 
 namespace burrow::test {
@@ -38,6 +39,7 @@ class QuestLevel {
                            {"crystal", "Generic"},
                            {"bridge_pass", "Key"},
                            {"scrap_cache", "Resource", true, R"({"resourceType":"Scrap","amount":100})"}})),
+                       std::make_unique<RequirementSystem>(),
                        std::make_unique<QuestsSystem>(QuestsConfig(
                            ConfigTable(std::vector<QuestConfigEntry>(tables.quests)),
                            ConfigTable(std::vector<QuestRequirementConfigEntry>(tables.requirements)))));
@@ -49,6 +51,7 @@ class QuestLevel {
   ItemSystem& Items() { return saved.Get<ItemSystem>(); }
   ResourcesSystem& Resources() { return saved.Get<ResourcesSystem>(); }
   NavigationSystem& Navigation() { return saved.Get<NavigationSystem>(); }
+  RequirementSystem& Requirements() { return saved.Get<RequirementSystem>(); }
 
   // Kills as the enemy system reports them, after the death sequence.
   void Kill(const std::string& enemyId, int count = 1) {

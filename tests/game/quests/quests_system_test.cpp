@@ -242,6 +242,24 @@ TEST(QuestsSystemTest, CompletedWindowsWaitForTheCameraAndNoneIsLost) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "QuestCompletedWindow")) << "this level has no windows to open";
 }
 
+TEST(QuestsSystemTest, QuestRequirementsAndQuestTiedSpawnersFollowTheQuests) {
+  QuestLevel level;
+  level.Start();
+  ASSERT_EQ(level.Requirements().QuestLookup(), static_cast<IQuestLookup*>(&level.Quests()))
+      << "the requirements find the quests among the level's systems";
+  IRequirementModel& completed = level.Requirements().GetQuestRequirement("q_01");
+  IObservableValue<bool>* spawnerActivity = level.Requirements().QuestActivity("q_01");
+  ASSERT_NE(spawnerActivity, nullptr);
+  EXPECT_FALSE(completed.IsActive().Value());
+  EXPECT_FALSE(spawnerActivity->Value()) << "a quest-tied spawner waits for its quest";
+  level.Quests().StartQuest("q_01");
+  EXPECT_TRUE(spawnerActivity->Value());
+  level.Kill("scrapper", 5);
+  EXPECT_TRUE(completed.IsActive().Value()) << "met on completion";
+  EXPECT_FALSE(spawnerActivity->Value()) << "the spawner stops once its quest is done";
+  EXPECT_EQ(level.Requirements().QuestActivity("q_99"), nullptr) << "no such quest: the spawner is free";
+}
+
 TEST(QuestsSystemTest, RequirementsFindQuestsByIdAndByReward) {
   QuestLevel level;
   level.Start();
