@@ -45,6 +45,7 @@
 #include "game/harpoons/harpoons_config_checks.hpp"
 #include "game/heroes/heroes_config_checks.hpp"
 #include "game/loot/loot_config_checks.hpp"
+#include "game/quests/quests_config_checks.hpp"
 #include "game/spawners/spawner_level_checks.hpp"
 #include "game/spawners/spawners_config_checks.hpp"
 #include "game/underground_attack/underground_attack_level_checks.hpp"
@@ -90,6 +91,7 @@ int RunCheck(const AppOptions& options, std::ostream& out) {
   AddEconomyConfigChecks(registry);
   AddHeroesConfigChecks(registry);
   AddSpawnersConfigChecks(registry);
+  AddQuestsConfigChecks(registry);
   AddGatesConfigChecks(registry);
   AddFarmsConfigChecks(registry);
   // The levels that ship with the game, whichever tables folder is checked against them.

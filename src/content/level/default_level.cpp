@@ -16,6 +16,7 @@
 #include "content/prefabs/mortar_prefabs.hpp"
 #include "content/prefabs/player_prefabs.hpp"
 #include "content/prefabs/poi_prefabs.hpp"
+#include "content/prefabs/quest_prefabs.hpp"
 #include "content/prefabs/spawner_prefabs.hpp"
 #include "content/prefabs/test_level_prefabs.hpp"
 #include "content/prefabs/trigger_prefabs.hpp"
@@ -64,6 +65,7 @@ void PrepareEngine(Engine& engine) {
   RegisterVaultPrefabs(assets);
   RegisterLockPrefabs(assets);
   RegisterUndergroundPrefabs(assets);
+  RegisterQuestPrefabs(assets);
   RegisterUiSprites(assets);
   RegisterMainCanvasPrefab(assets);
   // The engine test level plays from the command line like any other level.

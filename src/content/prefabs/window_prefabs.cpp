@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/prefabs/quest_prefabs.hpp"
 #include "content/prefabs/world_prefabs.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
@@ -15,6 +16,8 @@
 #include "game/cheats/cheat_window_view.hpp"
 #include "game/economy_views/upgrade_window_view_model.hpp"
 #include "game/farms/farm_window_view.hpp"
+#include "game/quests/quest_completed_window_view.hpp"
+#include "game/quests/quest_window_view.hpp"
 #include "game/ui/confirmation_window_view.hpp"
 #include "game/ui/default_window_animation.hpp"
 #include "game/ui/options_list_window_view.hpp"
@@ -191,6 +194,9 @@ void ListGameWindows(WindowsController& controller) {
       WindowEntry(std::string(CheatWindowView::VIEW_NAME), std::string(kCheatWindowAddress)),
       WindowEntry(std::string(UpgradeWindowViewModel::WINDOW_NAME), std::string(kUpgradeWindowAddress)),
       WindowEntry(std::string(FarmWindowView::VIEW_NAME), std::string(kFarmWindowAddress)),
+      WindowEntry(std::string(QuestWindowView::VIEW_NAME), std::string(kQuestWindowAddress)),
+      WindowEntry(std::string(QuestCompletedWindowView::VIEW_NAME),
+                  std::string(kQuestCompletedWindowAddress)),
   });
 }
 

@@ -15,8 +15,9 @@ inline constexpr std::string_view kConfirmWindowAddress = "UI/ConfirmWindow";
 inline constexpr std::string_view kOptionsListAddress = "UI/OptionsList";
 inline constexpr std::string_view kCheatWindowAddress = "UI/CheatWindow";
 
-// Lists the three windows above and the upgrade window (building_prefabs.hpp) in the controller's
-// settings, under their names.
+// Lists the three windows above, the upgrade window (building_prefabs.hpp), the farm window
+// (world_prefabs.hpp) and the two quest windows (quest_prefabs.hpp) in the controller's settings,
+// under their names.
 void ListGameWindows(WindowsController& controller);
 
 // Registers the windows above and "UI/WindowsController" (its own canvas; its settings list the three

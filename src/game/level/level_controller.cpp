@@ -42,6 +42,9 @@
 #include "game/loot/loot_system.hpp"
 #include "game/mortar/mortar_hit_projection_spawner.hpp"
 #include "game/mortar/mortar_system.hpp"
+#include "game/quests/quests_config.hpp"
+#include "game/quests/quests_config_checks.hpp"
+#include "game/quests/quests_system.hpp"
 #include "game/requirements/requirement_system.hpp"
 #include "game/saves/file_storage.hpp"
 #include "game/saves/save_system.hpp"
@@ -103,6 +106,9 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   // 8
   auto spawners = ConfigLoader::LoadConfigTable<EnemySpawnerConfigEntry>(_configsProvider.SpawnersUrl());
   if (!spawners) return nullptr;
+  // 9
+  auto quests = QuestsConfig::Load(_configsProvider.QuestsUrl(), _configsProvider.QuestsRequirementsUrl());
+  if (!quests) return nullptr;
   // 10
   auto progress =
       ProgressConfig::Load(_configsProvider.ProgressConfigUrl(), _configsProvider.RewardsConfigUrl());
@@ -144,6 +150,15 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
                                                 .items = _configsProvider.ItemsUrl()});
   AddSpawnersConfigChecks(checks, SpawnersConfigAddresses{.spawners = _configsProvider.SpawnersUrl(),
                                                           .enemies = _configsProvider.EnemiesUrl()});
+  AddQuestsConfigChecks(checks,
+                        QuestsConfigAddresses{.quests = _configsProvider.QuestsUrl(),
+                                              .requirements = _configsProvider.QuestsRequirementsUrl(),
+                                              .enemies = _configsProvider.EnemiesUrl(),
+                                              .items = _configsProvider.ItemsUrl(),
+                                              .resources = _configsProvider.ResourcesUrl(),
+                                              .spawners = _configsProvider.SpawnersUrl(),
+                                              .resourceDrops = _configsProvider.ResourcesDropUrl(),
+                                              .itemDrops = _configsProvider.ItemDropUrl()});
   AddGatesConfigChecks(checks, GatesConfigAddresses{.gates = _configsProvider.GatesUrl(),
                                                     .items = _configsProvider.ItemsUrl(),
                                                     .progress = _configsProvider.ProgressConfigUrl()});
@@ -202,6 +217,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   context->Add(std::make_unique<EnemySpawnerSystem>(std::move(*spawners)));
   // 18
   context->Add(std::make_unique<RequirementSystem>());
+  // 19
+  context->Add(std::make_unique<QuestsSystem>(std::move(*quests)));
   // 23
   context->Add(std::make_unique<LootSystem>(_lootParent.Get()));
   // 24

@@ -524,7 +524,7 @@ TEST(BurrowProcessTest, CheckNamesAnIconTheGameHasNoPictureFor) {
                             ":8:6: error: iconAddress of \"lens\" names sprite \"Icons/Items/Lense\""),
             std::string::npos)
       << run.output;
-  EXPECT_NE(run.output.find("14 tables checked, 1 failed"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("16 tables checked, 1 failed"), std::string::npos) << run.output;
 }
 
 // The check holds the enemy table against the prefabs the game registers and the shipped levels
@@ -552,7 +552,7 @@ TEST(BurrowProcessTest, CheckNamesAnEnemyPrefabAndALevelSpawnerThatNoLongerExist
                             "\"combat_test_scrappers\" is not a row of spawners.csv"),
             std::string::npos)
       << run.output;
-  EXPECT_NE(run.output.find("14 tables checked, 2 failed"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("16 tables checked, 2 failed"), std::string::npos) << run.output;
 }
 
 // A headless run told to play for hours is stopped by a signal the way a phone closes the app: the

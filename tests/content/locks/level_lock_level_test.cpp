@@ -149,8 +149,8 @@ TEST_F(LevelLockLevelTest, AQuestLockForAQuestTheLevelLacksLeavesItsObjectAsPlac
   EXPECT_TRUE(Shows("RearHUD/QuestLock/Content/Name text=\"Unknown Quest\"")) << Tree();
 }
 
-// The label a gate or farm puts over itself while the key it needs is missing: the level has no
-// quests, so it cannot say which quest gives the key.
+// The label a gate or farm puts over itself while the key it needs is missing: it names the quest
+// of the shipped chain that gives the key.
 TEST_F(LevelLockLevelTest, TheItemLabelShowsWhileTheKeyIsMissingAndGoesWhenItIsHeld) {
   ASSERT_TRUE(Load(kLockLevel).loaded);
   Context& context = *LevelContext::GetContext();
@@ -166,7 +166,7 @@ TEST_F(LevelLockLevelTest, TheItemLabelShowsWhileTheKeyIsMissingAndGoesWhenItIsH
   view->Setup(std::make_unique<ItemLockThroughQuestViewModel>(context, "rusty_key"));
   RunFor(0.1f);
   constexpr const char* kName =
-      "RearHUD/ItemLockThroughQuest/Content/QuestLock/Content/Name text=\"Unknown Quest\"";
+      "RearHUD/ItemLockThroughQuest/Content/QuestLock/Content/Name text=\"The Brute's Key\"";
   EXPECT_TRUE(Shows(kName)) << Tree();
   EXPECT_TRUE(Shows("RearHUD/ItemLockThroughQuest/Content/Key")) << Tree();
   items->PlayerCollectItem("rusty_key", 1);
