@@ -1,7 +1,9 @@
 #include "content/prefabs/enemy_prefabs.hpp"
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/prefabs/enemy_hud_prefabs.hpp"
 #include "content/scene_fields/enemy_scene_fields.hpp"
@@ -87,6 +89,26 @@ AnimatorController EnemyAnimator(const char* name, const EnemyVisualController& 
   return controller;
 }
 
+// Every enemy of a kind plays the same state machine: compiled once, shared by all of them.
+std::shared_ptr<const AnimatorProgram> EnemyAnimatorProgram(const char* name,
+                                                            const EnemyVisualController& visual) {
+  struct Compiled {
+    std::string name;
+    float melee, ranged;
+    std::shared_ptr<const AnimatorProgram> program;
+  };
+  static std::vector<Compiled> compiled;
+  for (const Compiled& entry : compiled) {
+    if (entry.name == name && entry.melee == visual._meleeAttackClipLength &&
+        entry.ranged == visual._rangedAttackClipLength) {
+      return entry.program;
+    }
+  }
+  compiled.push_back({name, visual._meleeAttackClipLength, visual._rangedAttackClipLength,
+                      AnimatorProgram::Compile(EnemyAnimator(name, visual))});
+  return compiled.back().program;
+}
+
 ParticleEffect& DeathPuff(GameObject& root, Color color, float size, float height) {
   ParticleEffect::Settings settings;
   settings.playOnAwake = false;
@@ -138,7 +160,7 @@ Built MakeEnemy(Scene& scene, const Kind& kind, Collider& (*addCollider)(GameObj
   GameObject& visual = Child(root, "Visual", glm::vec3(0.0f));
   auto& visualController = visual.AddComponent<EnemyVisualController>();
   auto& animator = visual.AddComponent<Animator>();
-  animator.SetController(EnemyAnimator(kind.name, visualController));
+  animator.SetController(EnemyAnimatorProgram(kind.name, visualController));
   auto& fx = visual.AddComponent<EnemyFxController>();
   fx._deathParticles = Ref<ParticleEffect>(&puff);
   visualController._animator = Ref<Animator>(&animator);

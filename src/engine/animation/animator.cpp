@@ -32,21 +32,6 @@ double CrossingAfter(double exitTime, double cursor) {
   return exitTime > cursor ? exitTime : HUGE_VAL;
 }
 
-bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
-  switch (mode) {
-    case AnimatorConditionMode::If:
-    case AnimatorConditionMode::IfNot:
-      return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
-    case AnimatorConditionMode::Greater:
-    case AnimatorConditionMode::Less:
-      return type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
-    case AnimatorConditionMode::Equals:
-    case AnimatorConditionMode::NotEqual:
-      return type == AnimatorParameterType::Int;
-  }
-  return false;
-}
-
 }  // namespace
 
 Animator::Animator() = default;
@@ -73,167 +58,29 @@ void Animator::OnDisable() {
 // --- controller -------------------------------------------------------------------------------------
 
 void Animator::SetController(AnimatorController controller) {
-  _controller = std::move(controller);
+  SetController(AnimatorProgram::Compile(std::move(controller)));
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorProgram> program) {
+  _program = std::move(program);
   _warned.clear();
-  Compile();
   ResetToDefault();
 }
 
-void Animator::Compile() {
-  const AnimatorController& c = *_controller;
-  const std::string& name = c.name();
-  _compiled.clear();
-  _anyState.clear();
-  _defaultState = 0;
-
-  const auto& parameters = c.parameters();
-  for (size_t i = 0; i < parameters.size(); ++i) {
-    if (c.FindParameter(parameters[i].name) != &parameters[i]) {
-      Debug::LogErrorF("Animator controller '{0}': parameter '{1}' is defined twice; the first one is kept.",
-                       name, parameters[i].name);
-    }
-  }
-  auto parameterIndex = [&](std::string_view parameter) {
-    const AnimatorParameter* found = c.FindParameter(parameter);
-    return found == nullptr ? -1 : static_cast<int>(found - parameters.data());
-  };
-  const auto& states = c.states();
-  auto stateIndex = [&](std::string_view state) {
-    const AnimatorState* found = c.FindState(state);
-    return found == nullptr ? -1 : static_cast<int>(found - states.data());
-  };
-
-  if (states.empty()) Debug::LogErrorF("Animator controller '{0}' has no states.", name);
-  _compiled.resize(states.size());
-  for (size_t s = 0; s < states.size(); ++s) {
-    const AnimatorState& state = states[s];
-    CompiledState& out = _compiled[s];
-    if (c.FindState(state.name) != &state) {
-      Debug::LogErrorF("Animator controller '{0}': state '{1}' is defined twice; the first one is kept.",
-                       name, state.name);
-    }
-    out.length = state.length;
-    if (!(state.length >= AnimatorState::kMinLength) || !std::isfinite(state.length)) {
-      Debug::LogErrorF("Animator controller '{0}': state '{1}' has a clip length of {2} s; {3} s is used.",
-                       name, state.name, state.length, AnimatorState::kMinLength);
-      out.length = AnimatorState::kMinLength;
-    }
-    out.loop = state.loop;
-    out.speed = std::isfinite(state.speed) ? state.speed : 0.0f;
-    if (!state.speedParameter.empty()) {
-      const int index = parameterIndex(state.speedParameter);
-      if (index < 0 || parameters[static_cast<size_t>(index)].type != AnimatorParameterType::Float) {
-        Debug::LogErrorF(
-            "Animator controller '{0}': state '{1}' uses '{2}' as its speed, which is not a float parameter; "
-            "it is ignored.",
-            name, state.name, state.speedParameter);
-      } else {
-        out.speedParameter = index;
-      }
-    }
-    out.events = state.events;
-    for (AnimationEvent& event : out.events) {
-      if (event.time >= 0.0f && event.time <= 1.0f) continue;
-      const float clamped = std::isnan(event.time) ? 0.0f : std::clamp(event.time, 0.0f, 1.0f);
-      Debug::LogErrorF("Animator controller '{0}': event '{1}' of state '{2}' at {3} is moved to {4}.", name,
-                       event.functionName, state.name, event.time, clamped);
-      event.time = clamped;
-    }
-    std::stable_sort(out.events.begin(), out.events.end(),
-                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
-  }
-
-  auto compileTransition = [&](const AnimatorTransition& t,
-                               bool anyState) -> std::optional<CompiledTransition> {
-    const std::string from = anyState ? std::string("Any State") : t.from;
-    const int to = stateIndex(t.to);
-    if (to < 0) {
-      Debug::LogErrorF(
-          "Animator controller '{0}': transition from '{1}' leads to unknown state '{2}'; it is ignored.",
-          name, from, t.to);
-      return std::nullopt;
-    }
-    CompiledTransition out{to, {}, t.hasExitTime && !anyState, 0.0, 0.0, t.canTransitionToSelf};
-    if (t.hasExitTime && anyState) {
-      Debug::LogErrorF(
-          "Animator controller '{0}': exit time of the any-state transition to '{1}' is ignored.", name,
-          t.to);
-    }
-    for (const AnimatorCondition& condition : t.conditions) {
-      const int index = parameterIndex(condition.parameter);
-      if (index < 0) {
-        Debug::LogErrorF(
-            "Animator controller '{0}': transition from '{1}' to '{2}' tests unknown parameter '{3}'; it is "
-            "ignored.",
-            name, from, t.to, condition.parameter);
-        return std::nullopt;
-      }
-      const AnimatorParameterType type = parameters[static_cast<size_t>(index)].type;
-      if (!ModeFits(condition.mode, type)) {
-        Debug::LogErrorF(
-            "Animator controller '{0}': transition from '{1}' to '{2}' cannot test {3} parameter '{4}' that "
-            "way; it "
-            "is ignored.",
-            name, from, t.to, AnimatorParameterTypeName(type), condition.parameter);
-        return std::nullopt;
-      }
-      out.conditions.push_back(
-          {condition.mode, index, std::isfinite(condition.threshold) ? condition.threshold : 0.0f});
-    }
-    if (out.conditions.empty() && !out.hasExitTime) {
-      Debug::LogErrorF(
-          "Animator controller '{0}': transition from '{1}' to '{2}' has neither conditions nor an exit "
-          "time; it is "
-          "ignored.",
-          name, from, t.to);
-      return std::nullopt;
-    }
-    out.exitTime = std::isfinite(t.exitTime) ? std::max(0.0f, t.exitTime) : 0.0;
-    out.offset = std::isfinite(t.offset) ? std::clamp(t.offset, 0.0f, 1.0f) : 0.0;
-    return out;
-  };
-
-  for (const AnimatorTransition& t : c.anyStateTransitions()) {
-    if (auto compiled = compileTransition(t, true)) _anyState.push_back(std::move(*compiled));
-  }
-  for (const AnimatorTransition& t : c.transitions()) {
-    const int from = stateIndex(t.from);
-    if (from < 0) {
-      Debug::LogErrorF("Animator controller '{0}': transition from unknown state '{1}' to '{2}' is ignored.",
-                       name, t.from, t.to);
-      continue;
-    }
-    if (auto compiled = compileTransition(t, false)) {
-      _compiled[static_cast<size_t>(from)].transitions.push_back(std::move(*compiled));
-    }
-  }
-
-  if (!c.defaultState().empty()) {
-    const int index = stateIndex(c.defaultState());
-    if (index < 0) {
-      Debug::LogErrorF(
-          "Animator controller '{0}': default state '{1}' does not exist; the first state is used.", name,
-          c.defaultState());
-    } else {
-      _defaultState = index;
-    }
-  }
-}
-
 void Animator::ResetToDefault() {
-  if (!_controller) return;
-  const auto& parameters = _controller->parameters();
+  if (!_program) return;
+  const auto& parameters = _program->controller().parameters();
   _values.assign(parameters.size(), ParameterValue{});
   for (size_t i = 0; i < parameters.size(); ++i) {
     _values[i].f = parameters[i].defaultFloat;
     _values[i].i = parameters[i].defaultInt;
     _values[i].b = parameters[i].type == AnimatorParameterType::Bool && parameters[i].defaultBool;
   }
-  if (_compiled.empty()) {
+  if (_program->states().empty()) {
     _state = -1;
     return;
   }
-  Enter(_defaultState, 0.0);
+  Enter(_program->defaultState(), 0.0);
 }
 
 void Animator::Enter(int state, double normalizedTime) {
@@ -253,12 +100,12 @@ void Animator::WarnOnce(const std::string& key, const std::string& message) cons
 }
 
 int Animator::ParameterFor(std::string_view name, AnimatorParameterType type, bool triggerOrBool) const {
-  if (!_controller) {
+  if (!_program) {
     WarnOnce("#controller",
              fmt::format("Animator '{0}' is not playing an AnimatorController.", gameObject().name()));
     return -1;
   }
-  const AnimatorParameter* parameter = _controller->FindParameter(name);
+  const AnimatorParameter* parameter = _program->controller().FindParameter(name);
   if (parameter == nullptr) {
     WarnOnce(std::string(name),
              fmt::format("Animator '{0}': parameter '{1}' does not exist.", gameObject().name(), name));
@@ -273,7 +120,7 @@ int Animator::ParameterFor(std::string_view name, AnimatorParameterType type, bo
                          AnimatorParameterTypeName(parameter->type), AnimatorParameterTypeName(type)));
     return -1;
   }
-  return static_cast<int>(parameter - _controller->parameters().data());
+  return static_cast<int>(parameter - _program->controller().parameters().data());
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
@@ -317,24 +164,24 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 bool Animator::HasParameter(std::string_view name) const {
-  return _controller && _controller->FindParameter(name) != nullptr;
+  return _program && _program->ParameterIndex(name) >= 0;
 }
 
 // --- playback ---------------------------------------------------------------------------------------
 
 void Animator::Play(std::string_view stateName, std::optional<float> normalizedTime) {
-  if (!_controller) {
+  if (!_program) {
     WarnOnce("#controller",
              fmt::format("Animator '{0}' is not playing an AnimatorController.", gameObject().name()));
     return;
   }
-  const AnimatorState* state = _controller->FindState(stateName);
+  const AnimatorState* state = _program->controller().FindState(stateName);
   if (state == nullptr) {
     WarnOnce("#state:" + std::string(stateName),
              fmt::format("Animator '{0}': state '{1}' could not be found.", gameObject().name(), stateName));
     return;
   }
-  const int index = static_cast<int>(state - _controller->states().data());
+  const int index = static_cast<int>(state - _program->controller().states().data());
   if (!normalizedTime && index == _state) return;
   const float start =
       normalizedTime && std::isfinite(*normalizedTime) ? std::max(0.0f, *normalizedTime) : 0.0f;
@@ -344,8 +191,8 @@ void Animator::Play(std::string_view stateName, std::optional<float> normalizedT
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
   AnimatorStateInfo info;
   if (_state < 0) return info;
-  const CompiledState& state = _compiled[static_cast<size_t>(_state)];
-  info.name = _controller->states()[static_cast<size_t>(_state)].name;
+  const CompiledState& state = _program->states()[static_cast<size_t>(_state)];
+  info.name = _program->controller().states()[static_cast<size_t>(_state)].name;
   info.normalizedTime = static_cast<float>(_time);
   info.length = static_cast<float>(state.length);
   info.speed = static_cast<float>(EffectiveSpeed());
@@ -354,7 +201,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
 }
 
 double Animator::EffectiveSpeed() const {
-  const CompiledState& state = _compiled[static_cast<size_t>(_state)];
+  const CompiledState& state = _program->states()[static_cast<size_t>(_state)];
   double speed = static_cast<double>(_speed) * state.speed;
   if (state.speedParameter >= 0) speed *= _values[static_cast<size_t>(state.speedParameter)].f;
   return speed > 0.0 && std::isfinite(speed) ? speed : 0.0;
@@ -363,8 +210,7 @@ double Animator::EffectiveSpeed() const {
 bool Animator::ConditionsHold(const std::vector<CompiledCondition>& conditions) const {
   for (const CompiledCondition& condition : conditions) {
     const ParameterValue& value = _values[static_cast<size_t>(condition.parameter)];
-    const bool isInt = _controller->parameters()[static_cast<size_t>(condition.parameter)].type ==
-                       AnimatorParameterType::Int;
+    const bool isInt = condition.type == AnimatorParameterType::Int;
     const double number = isInt ? static_cast<double>(value.i) : static_cast<double>(value.f);
     bool holds = false;
     switch (condition.mode) {
@@ -395,8 +241,7 @@ bool Animator::ConditionsHold(const std::vector<CompiledCondition>& conditions) 
 void Animator::Take(const CompiledTransition& transition) {
   // The triggers that let the transition through are used up by it.
   for (const CompiledCondition& condition : transition.conditions) {
-    if (_controller->parameters()[static_cast<size_t>(condition.parameter)].type ==
-        AnimatorParameterType::Trigger) {
+    if (condition.type == AnimatorParameterType::Trigger) {
       _values[static_cast<size_t>(condition.parameter)].b = false;
     }
   }
@@ -404,13 +249,13 @@ void Animator::Take(const CompiledTransition& transition) {
 }
 
 bool Animator::TryTransitionWithoutExitTime() {
-  for (const CompiledTransition& transition : _anyState) {
+  for (const CompiledTransition& transition : _program->anyStateTransitions()) {
     if (!transition.canTransitionToSelf && transition.to == _state) continue;
     if (!ConditionsHold(transition.conditions)) continue;
     Take(transition);
     return true;
   }
-  for (const CompiledTransition& transition : _compiled[static_cast<size_t>(_state)].transitions) {
+  for (const CompiledTransition& transition : _program->states()[static_cast<size_t>(_state)].transitions) {
     if (transition.hasExitTime || !ConditionsHold(transition.conditions)) continue;
     Take(transition);
     return true;
@@ -420,7 +265,7 @@ bool Animator::TryTransitionWithoutExitTime() {
 
 std::optional<double> Animator::NextExitCrossing(double limit) const {
   std::optional<double> best;
-  for (const CompiledTransition& transition : _compiled[static_cast<size_t>(_state)].transitions) {
+  for (const CompiledTransition& transition : _program->states()[static_cast<size_t>(_state)].transitions) {
     if (!transition.hasExitTime) continue;
     const double crossing = CrossingAfter(transition.exitTime, _cursor);
     if (crossing <= limit + kTimeSlack && (!best || crossing < *best)) best = crossing;
@@ -429,7 +274,7 @@ std::optional<double> Animator::NextExitCrossing(double limit) const {
 }
 
 bool Animator::TryExitTransitionAt(double crossing, double cursorBefore) {
-  for (const CompiledTransition& transition : _compiled[static_cast<size_t>(_state)].transitions) {
+  for (const CompiledTransition& transition : _program->states()[static_cast<size_t>(_state)].transitions) {
     if (!transition.hasExitTime || CrossingAfter(transition.exitTime, cursorBefore) != crossing) continue;
     if (!ConditionsHold(transition.conditions)) continue;
     Take(transition);
@@ -445,7 +290,7 @@ void Animator::Advance(float deltaTime) {
 
   int transitions = 0;
   for (int step = 0; step < kMaxStepsPerUpdate; ++step) {
-    const double rate = EffectiveSpeed() / _compiled[static_cast<size_t>(_state)].length;
+    const double rate = EffectiveSpeed() / _program->states()[static_cast<size_t>(_state)].length;
     const double target = _time + remaining * rate;
     const std::optional<double> crossing = NextExitCrossing(target);
     const double until = crossing ? *crossing : target;
@@ -459,13 +304,13 @@ void Animator::Advance(float deltaTime) {
     if (transitions < kMaxTransitionsPerUpdate && TryExitTransitionAt(*crossing, cursorBefore)) ++transitions;
   }
   // A hitch at a huge speed: the rest of the span is skipped rather than stepped through.
-  const double rate = EffectiveSpeed() / _compiled[static_cast<size_t>(_state)].length;
+  const double rate = EffectiveSpeed() / _program->states()[static_cast<size_t>(_state)].length;
   _time += remaining * rate;
   _cursor = std::max(_cursor, _time + kTimeSlack);
 }
 
 bool Animator::FireEventsThrough(double until) {
-  const CompiledState& state = _compiled[static_cast<size_t>(_state)];
+  const CompiledState& state = _program->states()[static_cast<size_t>(_state)];
   const double upTo = until + kTimeSlack;
   if (state.events.empty() || upTo <= _cursor) return true;
   const uint64_t generation = _generation;
@@ -509,14 +354,16 @@ void Animator::Deliver(const AnimationEvent& event) {
     if (receiver != nullptr && receiver->OnAnimationEvent(event)) handled = true;
   }
 
-  std::vector<uint32_t> ids;
-  for (const Listener& listener : _listeners) {
-    if (listener.functionName == event.functionName && listener.owner) ids.push_back(listener.id);
-  }
-  for (const uint32_t id : ids) {
-    auto it =
-        std::find_if(_listeners.begin(), _listeners.end(), [id](const Listener& l) { return l.id == id; });
-    if (it == _listeners.end() || !it->owner) continue;  // removed or orphaned by an earlier callback
+  // Listeners keep the order of their ids, so walking by id reaches each one registered before the
+  // event exactly once, whatever the callbacks add or remove, without a list of them per event.
+  const uint32_t registeredBefore = _nextListenerId;
+  uint32_t last = 0;
+  for (;;) {
+    auto it = std::find_if(_listeners.begin(), _listeners.end(), [&](const Listener& l) {
+      return l.id > last && l.id < registeredBefore && l.functionName == event.functionName && l.owner;
+    });
+    if (it == _listeners.end()) break;
+    last = it->id;
     handled = true;
     // A copy: the callback may remove its own listener.
     const std::function<void()> callback = it->callback;
@@ -525,7 +372,8 @@ void Animator::Deliver(const AnimationEvent& event) {
   std::erase_if(_listeners, [](const Listener& l) { return !l.owner; });
 
   if (!handled) {
-    const std::string stateName = _state >= 0 ? _controller->states()[static_cast<size_t>(_state)].name : "";
+    const std::string stateName =
+        _state >= 0 ? _program->controller().states()[static_cast<size_t>(_state)].name : "";
     WarnOnce("#event:" + event.functionName,
              fmt::format("Animator '{0}': AnimationEvent '{1}' on state '{2}' has no receiver!",
                          object.name(), event.functionName, stateName));

@@ -23,12 +23,14 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/animator_controller.hpp"
+#include "engine/animation/animator_program.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/scene/ref.hpp"
 
@@ -67,11 +69,13 @@ class Animator final : public Behaviour {
   Animator();
   ~Animator() override;
 
-  // Takes a copy of the controller, checks it (faults are logged with the controller's name and the
-  // faulty piece is left out) and starts its default state with default parameters.
+  // Compiles the controller (faults are logged with the controller's name and the faulty piece is
+  // left out) and starts its default state with default parameters.
   void SetController(AnimatorController controller);
-  bool hasController() const { return _controller.has_value(); }
-  const AnimatorController* controller() const { return _controller ? &*_controller : nullptr; }
+  // Plays a program compiled once and shared by every animator of the kind; null plays nothing.
+  void SetController(std::shared_ptr<const AnimatorProgram> program);
+  bool hasController() const { return _program != nullptr; }
+  const AnimatorController* controller() const { return _program ? &_program->controller() : nullptr; }
 
   // Parameters by name. An unknown name, a parameter of another type, or an animator without a
   // controller is reported once per name (as a warning) and the call does nothing / returns 0.
@@ -121,27 +125,6 @@ class Animator final : public Behaviour {
  private:
   friend class AnimatorService;
 
-  struct CompiledCondition {
-    AnimatorConditionMode mode;
-    int parameter;
-    float threshold;
-  };
-  struct CompiledTransition {
-    int to;
-    std::vector<CompiledCondition> conditions;
-    bool hasExitTime;
-    double exitTime;
-    double offset;
-    bool canTransitionToSelf;
-  };
-  struct CompiledState {
-    double length = 1.0;
-    bool loop = false;
-    float speed = 1.0f;
-    int speedParameter = -1;
-    std::vector<AnimationEvent> events;  // sorted by time
-    std::vector<CompiledTransition> transitions;
-  };
   struct ParameterValue {
     float f = 0.0f;
     int i = 0;
@@ -157,7 +140,10 @@ class Animator final : public Behaviour {
   void OnEnable() final;
   void OnDisable() final;
 
-  void Compile();
+  using CompiledState = AnimatorProgram::State;
+  using CompiledTransition = AnimatorProgram::Transition;
+  using CompiledCondition = AnimatorProgram::Condition;
+
   void ResetToDefault();
   void Enter(int state, double normalizedTime);
   double EffectiveSpeed() const;
@@ -177,10 +163,7 @@ class Animator final : public Behaviour {
   int ParameterFor(std::string_view name, AnimatorParameterType type, bool triggerOrBool = false) const;
   void WarnOnce(const std::string& key, const std::string& message) const;
 
-  std::optional<AnimatorController> _controller;
-  std::vector<CompiledState> _compiled;
-  std::vector<CompiledTransition> _anyState;
-  int _defaultState = 0;
+  std::shared_ptr<const AnimatorProgram> _program;
   std::vector<ParameterValue> _values;
 
   int _state = -1;

@@ -4,6 +4,8 @@
 // FixedUpdate every frame or physics step while live, trigger messages from colliders, OnDestroy when
 // its object is destroyed at the end of a frame, OnApplicationQuit when the game quits.
 
+#include <cstdint>
+
 #include "engine/scene/component.hpp"
 
 namespace burrow {
@@ -26,9 +28,11 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The empty defaults tell the scene they are empty, so it stops calling them: most behaviours
+  // never update, and walking them every pass is what a crowd of ten thousand enemies paid for.
+  virtual void Update() { _emptyPasses |= kUpdatePass; }
+  virtual void LateUpdate() { _emptyPasses |= kLateUpdatePass; }
+  virtual void FixedUpdate() { _emptyPasses |= kFixedUpdatePass; }
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
@@ -41,11 +45,14 @@ class Behaviour : public Component {
   friend class GameObject;
   friend class BehaviourMessages;
 
+  enum : std::uint8_t { kFixedUpdatePass = 1, kUpdatePass = 2, kLateUpdatePass = 4 };
+
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
   bool _live = false;  // OnEnable delivered and no OnDisable since
   bool _destroyed = false;
+  std::uint8_t _emptyPasses = 0;  // the passes whose callback turned out to be the empty default
   int _executionOrder = 0;
   uint64_t _sequence = 0;
 };

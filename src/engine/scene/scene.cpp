@@ -90,6 +90,8 @@ void Scene::Wake(Behaviour& behaviour) {
     }
   }
   _behaviours.push_back(&behaviour);
+  // Appended in order, or rebuilt at the sort.
+  for (PassList* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) list->members.push_back(&behaviour);
   behaviour.Awake();
   if (behaviour._enabled && !behaviour._destroyed && behaviour.gameObject().activeInHierarchy()) {
     SetLive(behaviour, true);
@@ -99,6 +101,7 @@ void Scene::Wake(Behaviour& behaviour) {
 void Scene::SetLive(Behaviour& behaviour, bool live) {
   if (behaviour._live == live) return;
   behaviour._live = live;
+  if (live && !behaviour._started) ++_startsPending;
   if (live) {
     behaviour.OnEnable();
   } else {
@@ -108,7 +111,10 @@ void Scene::SetLive(Behaviour& behaviour, bool live) {
 
 void Scene::SortIfNeeded() {
   if (_needsCompact) {
-    std::erase_if(_behaviours, [](const Behaviour* b) { return b->_destroyed; });
+    const auto destroyed = [](const Behaviour* b) { return b->_destroyed; };
+    std::erase_if(_behaviours, destroyed);
+    for (PassList* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
+      std::erase_if(list->members, destroyed);
     _needsCompact = false;
   }
   if (!_needsSort) return;
@@ -116,6 +122,17 @@ void Scene::SortIfNeeded() {
     return RunsBefore(a, a->_executionOrder, a->_sequence, b->_executionOrder, b->_sequence);
   });
   _needsSort = false;
+  RebuildPassLists();
+}
+
+void Scene::RebuildPassLists() {
+  for (PassList* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) {
+    list->members.clear();
+    for (Behaviour* behaviour : _behaviours) {
+      if ((behaviour->_emptyPasses & list->pass) == 0) list->members.push_back(behaviour);
+    }
+    list->shrink = false;
+  }
 }
 
 template <typename Fn>
@@ -129,13 +146,31 @@ void Scene::ForEachLive(Fn&& fn) {
   }
 }
 
+template <typename Fn>
+void Scene::RunPass(PassList& list, Fn&& fn) {
+  SortIfNeeded();
+  // Behaviours that join during the pass are appended past `count` and wait for the next pass.
+  const size_t count = list.members.size();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* behaviour = list.members[i];
+    if (!behaviour->_live || behaviour->_destroyed || !behaviour->_started) continue;
+    fn(*behaviour);
+    if ((behaviour->_emptyPasses & list.pass) != 0) list.shrink = true;
+  }
+  if (!list.shrink) return;
+  std::erase_if(list.members,
+                [pass = list.pass](const Behaviour* b) { return (b->_emptyPasses & pass) != 0; });
+  list.shrink = false;
+}
+
 void Scene::RunFixedUpdate() {
-  ForEachLive([](Behaviour& b) {
-    if (b._started) b.FixedUpdate();
-  });
+  RunPass(_fixedUpdaters, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void Scene::RunStart() {
+  // Whatever goes live during the pass counts towards the next one.
+  if (_startsPending == 0) return;
+  _startsPending = 0;
   ForEachLive([](Behaviour& b) {
     if (b._started) return;
     b._started = true;
@@ -144,15 +179,11 @@ void Scene::RunStart() {
 }
 
 void Scene::RunUpdate() {
-  ForEachLive([](Behaviour& b) {
-    if (b._started) b.Update();
-  });
+  RunPass(_updaters, [](Behaviour& b) { b.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-  ForEachLive([](Behaviour& b) {
-    if (b._started) b.LateUpdate();
-  });
+  RunPass(_lateUpdaters, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void Scene::FlushDestroyed() {
@@ -180,6 +211,7 @@ void Scene::DestroyComponentNow(Component& component) {
     behaviour->_destroyed = true;
     if (behaviour->_awoken) behaviour->OnDestroy();
     std::erase(_behaviours, behaviour);
+    for (PassList* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) std::erase(list->members, behaviour);
     std::erase_if(_pendingWake, [&](const Ref<Behaviour>& r) { return r.Id() == behaviour->Id(); });
   }
   component.gameObject().RemoveComponent(component);

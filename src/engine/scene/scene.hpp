@@ -85,6 +85,16 @@ class Scene {
   void SortIfNeeded();
   template <typename Fn>
   void ForEachLive(Fn&& fn);
+  // The behaviours one update pass calls, in execution order: those whose callback for it has not
+  // turned out empty.
+  struct PassList {
+    std::uint8_t pass;
+    std::vector<Behaviour*> members;
+    bool shrink = false;  // a member's callback turned out empty
+  };
+  template <typename Fn>
+  void RunPass(PassList& list, Fn&& fn);
+  void RebuildPassLists();
   void DestroyNow(GameObject& object);
   // Destruction in two halves, so a batch of objects is swept from the behaviour list once:
   // OnDisable / OnDestroy for a tree (its objects are appended to `doomed`), then the memory.
@@ -95,6 +105,11 @@ class Scene {
   std::string _name;
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Behaviour*> _behaviours;  // awake behaviours, in (execution order, arrival) order
+  PassList _fixedUpdaters{Behaviour::kFixedUpdatePass, {}};
+  PassList _updaters{Behaviour::kUpdatePass, {}};
+  PassList _lateUpdaters{Behaviour::kLateUpdatePass, {}};
+  // Behaviours that went live unstarted since the last start pass: most frames start nothing.
+  size_t _startsPending = 0;
   bool _needsSort = false;
   bool _needsCompact = false;
   uint64_t _nextSequence = 1;

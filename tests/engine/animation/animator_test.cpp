@@ -402,6 +402,57 @@ TEST_F(AnimatorTest, FaultyControllerPiecesAreReportedAndLeftOut) {
   EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 1e-6f);
 }
 
+TEST_F(AnimatorTest, AnimatorsSharingAProgramPlayOnTheirOwnAndItsFaultsAreReportedOnce) {
+  LogCapture log;
+  AnimatorController controller("Enemy");
+  controller.AddBool("IsWalking").AddTrigger("Hit");
+  controller.AddState("Idle", 1.0f).Loop();
+  controller.AddState("Walk", 1.0f).Loop();
+  controller.AddState("Hurt", 1.0f);
+  controller.AddAnyStateTransition("Walk").If("IsWalking");
+  controller.AddAnyStateTransition("Hurt").If("Hit");
+  controller.AddTransition("Idle", "Run").If("IsWalking");  // faulty: left out, said once
+  const std::shared_ptr<const AnimatorProgram> program = AnimatorProgram::Compile(controller);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+
+  std::vector<Animator*> animators;
+  for (const char* name : {"A", "B"}) {
+    animators.push_back(&engine.scene().CreateGameObject(name).AddComponent<Animator>());
+    animators.back()->SetController(program);
+  }
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+  animators[0]->SetBool("IsWalking", true);
+  animators[1]->SetTrigger("Hit");
+  for (Animator* animator : animators) animator->Advance(0.1f);
+  EXPECT_EQ(animators[0]->GetCurrentAnimatorStateInfo().name, "Walk");
+  EXPECT_EQ(animators[1]->GetCurrentAnimatorStateInfo().name, "Hurt");
+  EXPECT_FALSE(animators[1]->GetBool("Hit"));  // consumed by its own transition only
+  EXPECT_FALSE(animators[1]->GetBool("IsWalking"));
+  EXPECT_EQ(&animators[0]->controller()->parameters(), &animators[1]->controller()->parameters());
+}
+
+TEST_F(AnimatorTest, ListenersAddedOrRemovedByACallbackCountFromTheNextEvent) {
+  AnimatorController controller;
+  controller.AddState("Attack", 1.0f).Loop().Event(0.5f, "Hit");
+  MakeAnimator(controller);
+  GameObject& weapon = engine.scene().CreateGameObject("Weapon");
+  Behaviour& owner = weapon.AddComponent<EventRecorder>();
+  std::vector<std::string> calls;
+  AnimationEventListenerId second;
+  animator->AddEventListener("Hit", owner, [&] {
+    calls.push_back("first");
+    if (calls.size() == 1) {
+      animator->RemoveEventListener(second);  // never called
+      animator->AddEventListener("Hit", owner, [&] { calls.push_back("added"); });
+    }
+  });
+  second = animator->AddEventListener("Hit", owner, [&] { calls.push_back("second"); });
+  animator->AddEventListener("Hit", owner, [&] { calls.push_back("third"); });
+  animator->Advance(1.0f);
+  animator->Advance(1.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "third", "first", "third", "added"}));
+}
+
 // --- in the running engine ----------------------------------------------------------------------------
 
 std::vector<std::string>* gJournal = nullptr;

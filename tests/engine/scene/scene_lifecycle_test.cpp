@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,99 @@ TEST(SceneLifecycleTest, DestroyedComponentLeavesItsObjectWorking) {
   EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
   EXPECT_NE(go.GetComponent<Transform>(), nullptr);
   EXPECT_EQ(journal.back(), "r.OnDestroy");
+}
+
+// Overrides only the passes it is told to, each noting its tag, so the scene learns the others are
+// empty defaults.
+class PassProbe : public Behaviour {
+ public:
+  PassProbe(std::vector<std::string>& journal, std::string tag, int order = 0)
+      : _journal(journal), _tag(std::move(tag)), _order(order) {}
+  int ExecutionOrder() const override { return _order; }
+
+ protected:
+  void Start() override { _journal.push_back(_tag + ".Start"); }
+  std::vector<std::string>& _journal;
+  std::string _tag;
+  int _order;
+};
+
+class FixedOnly final : public PassProbe {
+ public:
+  using PassProbe::PassProbe;
+  void FixedUpdate() override { _journal.push_back(_tag + ".Fixed"); }
+};
+
+class LateOnly final : public PassProbe {
+ public:
+  using PassProbe::PassProbe;
+  void LateUpdate() override { _journal.push_back(_tag + ".Late"); }
+};
+
+class UpdateOnly final : public PassProbe {
+ public:
+  using PassProbe::PassProbe;
+  void Update() override {
+    _journal.push_back(_tag + ".Update");
+    if (onUpdate) onUpdate();
+  }
+  std::function<void()> onUpdate;
+};
+
+void RunFrame(Scene& scene) {
+  scene.RunFixedUpdate();
+  scene.RunStart();
+  scene.RunUpdate();
+  scene.RunLateUpdate();
+  scene.FlushDestroyed();
+}
+
+TEST(SceneLifecycleTest, PassesLeaveOutEmptyCallbacksYetKeepEveryRealOneInExecutionOrder) {
+  std::vector<std::string> journal;
+  Scene scene;
+  scene.CreateGameObject("fixed").AddComponent<FixedOnly>(journal, "fixed");
+  scene.CreateGameObject("late").AddComponent<LateOnly>(journal, "late");
+  UpdateOnly& updater = scene.CreateGameObject("update").AddComponent<UpdateOnly>(journal, "update");
+  RunFrame(scene);  // the first frame learns which callbacks are empty
+  RunFrame(scene);
+  EXPECT_EQ(journal, (std::vector<std::string>{"fixed.Start", "late.Start", "update.Start", "update.Update",
+                                               "late.Late", "fixed.Fixed", "update.Update", "late.Late"}));
+
+  // One that runs earlier joins later (the lists are sorted again), one goes, one pauses and
+  // comes back; an updater that makes a behaviour during the pass sees it start next frame.
+  journal.clear();
+  scene.CreateGameObject("early").AddComponent<UpdateOnly>(journal, "early", -10);
+  GameObject& late = *scene.Find("late");
+  scene.Destroy(late);
+  scene.FlushDestroyed();
+  GameObject& fixed = *scene.Find("fixed");
+  fixed.SetActive(false);
+  bool born = false;
+  updater.onUpdate = [&] {
+    if (born) return;
+    born = true;
+    scene.CreateGameObject("born").AddComponent<LateOnly>(journal, "born");
+  };
+  RunFrame(scene);
+  fixed.SetActive(true);
+  RunFrame(scene);
+  EXPECT_EQ(journal, (std::vector<std::string>{"early.Start", "early.Update", "update.Update", "fixed.Fixed",
+                                               "born.Start", "early.Update", "update.Update", "born.Late"}));
+}
+
+TEST(SceneLifecycleTest, ABehaviourEnabledLongAfterItWokeStartsBeforeItsFirstUpdate) {
+  std::vector<std::string> journal;
+  Scene scene;
+  UpdateOnly& later = scene.CreateGameObject("later").AddComponent<UpdateOnly>(journal, "later");
+  later.setEnabled(false);
+  for (int i = 0; i < 3; ++i) RunFrame(scene);
+  EXPECT_TRUE(journal.empty());
+  later.setEnabled(true);
+  RunFrame(scene);
+  later.setEnabled(false);
+  later.setEnabled(true);
+  RunFrame(scene);  // started once only
+  EXPECT_EQ(journal, (std::vector<std::string>{"later.Start", "later.Update", "later.Update"}));
 }
 
 }  // namespace
