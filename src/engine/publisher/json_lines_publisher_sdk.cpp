@@ -1,6 +1,5 @@
 #include "engine/publisher/json_lines_publisher_sdk.hpp"
 
-#include <fstream>
 #include <system_error>
 
 #include "engine/log/debug.hpp"
@@ -14,14 +13,34 @@ JsonLinesPublisherSdk::JsonLinesPublisherSdk(std::filesystem::path folder)
 }
 
 void JsonLinesPublisherSdk::Append(nlohmann::ordered_json line) {
-  const std::string text = line.dump();
-  Debug::LogDebug("Publisher SDK: " + text);
-  std::ofstream out(_path, std::ios::app | std::ios::binary);
-  if (out) out << text << '\n';
-  if ((!out || !out.good()) && !_reportedFailure) {
+  Write(line.dump());
+}
+
+void JsonLinesPublisherSdk::Write(std::string_view text) {
+  Debug::LogDebug("Publisher SDK: " + std::string(text));
+  if (!_out.is_open() || !_out.good()) {
+    _out.close();
+    _out.clear();
+    _out.open(_path, std::ios::app | std::ios::binary);
+  }
+  if (_out) {
+    _out << text << '\n';
+    _out.flush();
+  }
+  if (!_out.good() && !_reportedFailure) {
     _reportedFailure = true;
     Debug::LogWarningF("Publisher SDK: can't write '{0}'; analytics go to the log only", _path.string());
   }
+}
+
+// The calls that carry parameters write them as they are: wrapping them in a new JSON object first
+// copied the whole map and cost more than the write.
+void JsonLinesPublisherSdk::AppendWithParameters(std::string_view head, const SdkParameters& parameters) {
+  _line.assign(head);
+  _line += ",\"parameters\":";
+  _line += parameters.is_null() ? std::string("{}") : parameters.dump();
+  _line += '}';
+  Write(_line);
 }
 
 void JsonLinesPublisherSdk::Setup() {
@@ -29,9 +48,7 @@ void JsonLinesPublisherSdk::Setup() {
 }
 
 void JsonLinesPublisherSdk::LogEvent(std::string_view name, const SdkParameters& parameters) {
-  Append({{"call", "LogEvent"},
-          {"name", name},
-          {"parameters", parameters.is_null() ? SdkParameters::object() : parameters}});
+  AppendWithParameters("{\"call\":\"LogEvent\",\"name\":" + SdkParameters(name).dump(), parameters);
 }
 
 void JsonLinesPublisherSdk::SetUserProperties(const std::map<std::string, std::string>& properties) {
@@ -39,20 +56,16 @@ void JsonLinesPublisherSdk::SetUserProperties(const std::map<std::string, std::s
 }
 
 void JsonLinesPublisherSdk::MissionStarted(int missionId, const SdkParameters& parameters) {
-  Append({{"call", "MissionStarted"},
-          {"missionId", missionId},
-          {"parameters", parameters.is_null() ? SdkParameters::object() : parameters}});
+  AppendWithParameters("{\"call\":\"MissionStarted\",\"missionId\":" + std::to_string(missionId), parameters);
 }
 
 void JsonLinesPublisherSdk::MissionCompleted(const SdkParameters& parameters) {
-  Append({{"call", "MissionCompleted"},
-          {"parameters", parameters.is_null() ? SdkParameters::object() : parameters}});
+  AppendWithParameters("{\"call\":\"MissionCompleted\"", parameters);
 }
 
 void JsonLinesPublisherSdk::MiniLevelStarted(int miniLevelId, const SdkParameters& parameters) {
-  Append({{"call", "MiniLevelStarted"},
-          {"miniLevelId", miniLevelId},
-          {"parameters", parameters.is_null() ? SdkParameters::object() : parameters}});
+  AppendWithParameters("{\"call\":\"MiniLevelStarted\",\"miniLevelId\":" + std::to_string(miniLevelId),
+                       parameters);
 }
 
 void JsonLinesPublisherSdk::MiniLevelCompleted() {

@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/account/account_system.hpp"
+#include "game/analytics/analytics_system.hpp"
 #include "game/camera/navigation_system.hpp"
 #include "game/canvas/canvas_system.hpp"
 #include "game/canvas/main_canvas_controller.hpp"
@@ -174,6 +175,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   context->Add(std::make_unique<WindowsSystem>(_windowsController.Get()));
   // 5
   context->Add(std::make_unique<AccountSystem>());
+  // 6
+  context->Add(std::make_unique<AnalyticsSystem>(_logAnalytics));
   // 7
   context->Add(std::make_unique<NavigationSystem>());
   // 8 to 12

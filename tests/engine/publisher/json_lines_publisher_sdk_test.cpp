@@ -28,6 +28,46 @@ TEST(PublisherSdkTest, JsonLinesWritesOneObjectPerCallInOrder) {
   EXPECT_EQ(lines[2]["call"], "MiniLevelCompleted");
 }
 
+std::vector<std::string> Lines(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Every call's exact line, read while the SDK is still alive (the file stays open, each line is
+// flushed as it is written).
+TEST(PublisherSdkTest, JsonLinesWritesEachCallAsItsExactLineAtOnce) {
+  test::TempDir dir;
+  JsonLinesPublisherSdk sdk(dir.Path());
+  const SdkParameters level{{"player_level", 1}};
+  sdk.LogEvent("level_up", SdkParameters{{"player_level", 2}, {"level", 2}});
+  sdk.LogEvent("say \"hi\"", {});
+  sdk.MissionStarted(1, level);
+  sdk.MissionCompleted(level);
+  sdk.MiniLevelStarted(3, {});
+  sdk.MiniLevelCompleted();
+  sdk.SetUserProperties({{"user_id", "u1"}});
+  EXPECT_EQ(Lines(sdk.path()),
+            (std::vector<std::string>{
+                R"({"call":"LogEvent","name":"level_up","parameters":{"player_level":2,"level":2}})",
+                R"({"call":"LogEvent","name":"say \"hi\"","parameters":{}})",
+                R"({"call":"MissionStarted","missionId":1,"parameters":{"player_level":1}})",
+                R"({"call":"MissionCompleted","parameters":{"player_level":1}})",
+                R"({"call":"MiniLevelStarted","miniLevelId":3,"parameters":{}})",
+                R"({"call":"MiniLevelCompleted"})",
+                R"({"call":"SetUserProperties","properties":{"user_id":"u1"}})"}));
+}
+
+// A second SDK on the same folder (the next run) adds to what the first wrote.
+TEST(PublisherSdkTest, JsonLinesAppendsToAnEarlierRunsFile) {
+  test::TempDir dir;
+  JsonLinesPublisherSdk(dir.Path()).MiniLevelCompleted();
+  JsonLinesPublisherSdk(dir.Path()).Setup();
+  EXPECT_EQ(Lines(dir.Path() / "analytics.jsonl"),
+            (std::vector<std::string>{R"({"call":"MiniLevelCompleted"})", R"({"call":"Setup"})"}));
+}
+
 TEST(PublisherSdkTest, InstalledSdkReceivesCallsAndSilentOneIsTheDefault) {
   PublisherSdk::Instance().Setup();  // nothing installed: harmless
   auto recording = std::make_unique<RecordingPublisherSdk>();
