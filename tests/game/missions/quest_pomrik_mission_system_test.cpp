@@ -64,8 +64,7 @@ constexpr const char* MISSION_FILE = "pomrik_mission_";
 class MissionLevel {
  public:
   void Start() {
-    level.Start(std::make_unique<AnalyticsSystem>(false, manager),
-                std::make_unique<QuestsSystem>(MissionQuests()),
+    level.Start(std::make_unique<AnalyticsSystem>(false, manager), std::make_unique<QuestsSystem>(quests()),
                 std::make_unique<QuestPomrikMissionSystem>(manager));
   }
 
@@ -100,6 +99,7 @@ class MissionLevel {
     return calls;
   }
 
+  QuestsConfig (*quests)() = MissionQuests;
   test::ScopedRecordingSdk sdk;
   SharedAnalyticsManager manager;
   test::SavedLevel level;
@@ -242,6 +242,28 @@ TEST(QuestPomrikMissionSystemSavedIdsTest, IdsBelowOneReadAsOneAndAreLogged) {
   game.Play(StartQuest("q_a"));
   game.Play(Kill("scrapper"));
   EXPECT_EQ(game.level.File(MISSION_FILE), Position(1, 2));
+}
+
+// The shipped chain: the Elder's first quest (five scrappers) collected in a run that left no
+// mission record behind is caught up with on the next start.
+TEST(QuestPomrikMissionSystemShippedTest, AFirstQuestCollectedWithoutARecordIsReportedInFullAtLoad) {
+  MissionLevel game;
+  game.quests = [] {
+    std::optional<QuestsConfig> shipped =
+        QuestsConfig::Load("config/quests.csv", "config/quest_requirements.csv");
+    return shipped ? std::move(*shipped) : QuestsConfig();
+  };
+  game.level.Write("quests_q_01", R"({"currentAmount":5,"isCollected":true,"isStarted":true})");
+  game.Start();
+  std::vector<std::string> expected{"MissionStarted 1", "MiniLevelStarted 1"};
+  for (int mini = 2; mini <= 5; ++mini) {
+    expected.push_back("MiniLevelCompleted");
+    expected.push_back("MiniLevelStarted " + std::to_string(mini));
+  }
+  expected.insert(expected.end(),
+                  {"MiniLevelCompleted", "MissionCompleted", "MissionStarted 2", "MiniLevelStarted 1"});
+  EXPECT_EQ(game.MissionCalls(), expected);
+  EXPECT_EQ(game.level.File(MISSION_FILE), Position(2, 1));
 }
 
 // The models follow the quests system's own quests and are gone with the level.
