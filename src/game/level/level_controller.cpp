@@ -40,6 +40,7 @@
 #include "game/hud/level_view_model.hpp"
 #include "game/loot/loot_config_checks.hpp"
 #include "game/loot/loot_system.hpp"
+#include "game/missions/quest_pomrik_mission_system.hpp"
 #include "game/mortar/mortar_hit_projection_spawner.hpp"
 #include "game/mortar/mortar_system.hpp"
 #include "game/quests/quests_config.hpp"
@@ -219,6 +220,8 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   context->Add(std::make_unique<RequirementSystem>());
   // 19
   context->Add(std::make_unique<QuestsSystem>(std::move(*quests)));
+  // 22
+  context->Add(std::make_unique<QuestPomrikMissionSystem>());
   // 23
   context->Add(std::make_unique<LootSystem>(_lootParent.Get()));
   // 24

@@ -151,6 +151,26 @@ TEST(BurrowProcessTest, HeadlessRunPlaysTheDefaultLevelAndSaves) {
       << "the publisher SDK wrote into the data folder";
 }
 
+// A first run tells the publisher the first mission and its first mini-mission have begun; with
+// nothing done yet the mission position is not written.
+TEST(BurrowProcessTest, AFirstRunBeginsTheFirstMissionWithoutSavingItsPosition) {
+  test::TempDir dir;
+  const auto data = dir.Path() / "data";
+  const RunResult run = RunBurrow(dir, {"--headless", "--frames", "120", "--data-dir", data.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::ifstream in(data / "analytics.jsonl");
+  std::vector<std::string> progression;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("Mission") != std::string::npos || line.find("MiniLevel") != std::string::npos)
+      progression.push_back(line);
+  }
+  EXPECT_EQ(progression,
+            (std::vector<std::string>{
+                R"({"call":"MissionStarted","missionId":1,"parameters":{"player_level":1}})",
+                R"({"call":"MiniLevelStarted","miniLevelId":1,"parameters":{"player_level":1}})"}));
+  EXPECT_FALSE(std::filesystem::exists(data / "LevelSaves" / "pomrik_mission_"));
+}
+
 // The combat arena plays itself: the hero, left alone beside a scrapper spawner, fights on his own,
 // and a minute later the experience, the Scrap carried and the spawner's record are on disk.
 TEST(BurrowProcessTest, TheCombatArenaPlaysAMinuteOfFightingWithoutInput) {
