@@ -194,6 +194,8 @@ void QuestGiverController::OnApplicationQuit() {
 void QuestGiverController::OnDestroyImplementation() {
   _questBindings.DestroyAll();
   _listBindings.DestroyAll();
+  // The body's view model follows this giver's quest slot, which goes with him.
+  if (QuestGiverView* view = _view.Get()) view->DestroyViewModel();
   HideCta();
   HideMarker();
   _interactionDoneSignal.Notify();
