@@ -16,6 +16,7 @@
 #include "content/prefabs/mortar_prefabs.hpp"
 #include "content/prefabs/player_prefabs.hpp"
 #include "content/prefabs/poi_prefabs.hpp"
+#include "content/prefabs/quest_hud_prefabs.hpp"
 #include "content/prefabs/quest_prefabs.hpp"
 #include "content/prefabs/spawner_prefabs.hpp"
 #include "content/prefabs/test_level_prefabs.hpp"
@@ -66,6 +67,7 @@ void PrepareEngine(Engine& engine) {
   RegisterLockPrefabs(assets);
   RegisterUndergroundPrefabs(assets);
   RegisterQuestPrefabs(assets);
+  RegisterQuestHudPrefabs(assets);
   RegisterUiSprites(assets);
   RegisterMainCanvasPrefab(assets);
   // The engine test level plays from the command line like any other level.

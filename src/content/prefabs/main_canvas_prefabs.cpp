@@ -4,6 +4,7 @@
 
 #include "content/prefabs/effect_prefabs.hpp"
 #include "content/prefabs/hud_prefabs.hpp"
+#include "content/prefabs/quest_hud_prefabs.hpp"
 #include "content/prefabs/window_prefabs.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
@@ -99,6 +100,8 @@ GameObject& MakeMainCanvas(Scene& scene) {
   view.cheatButton = HudButton(go, front, "CheatButton", "Cheats", {0.0f, 0.0f}, {30.0f, 420.0f}).Ref();
   if (TextLabel* caption = view.cheatButton.Get()->Child(0).GetComponent<TextLabel>())
     caption->SetFontSize(28.0f);
+
+  BuildQuestHud(go, front, view);
 
   UiNode& warning = Pinned(front, "CargoFullWarning", {0.5f, 0.5f}, {0.0f, 260.0f}, {600.0f, 90.0f});
   warning.AddComponent<CanvasGroup>(0.0f).SetBlocksRaycasts(false);

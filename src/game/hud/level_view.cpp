@@ -39,6 +39,8 @@ void LevelView::OnSetup(LevelViewModel& viewModel) {
   ShowIn(healthView, viewModel.HealthViewModel());
   ShowIn(vaultView, viewModel.VaultResourcesViewModel());
   ShowIn(drawerView, viewModel.ResourceDrawerViewModel());
+  ShowIn(questDrawerView, viewModel.QuestDrawerViewModel());
+  ShowIn(questToastView, viewModel.QuestToastsViewModel());
 
   if (Button* button = WidgetOn<Button>(questDrawerButton))
     Bind(std::make_unique<ButtonBinding>(*button, [&viewModel] { viewModel.ToggleQuestDrawer(); }));
@@ -98,6 +100,7 @@ void LevelView::OnShowCargoChanged(bool show) {
 void LevelView::OnShowQuestDrawerChanged(bool open) {
   if (UiNode* icon = questDrawerIcon.Get())
     icon->Transform().localScale = open ? glm::vec3(1.0f, -1.0f, 1.0f) : glm::vec3(1.0f);
+  if (QuestDrawerView* drawer = questDrawerView.Get()) drawer->SetOpen(open);
 }
 
 void LevelView::PlayCargoFullWarning() {
@@ -123,6 +126,8 @@ void LevelView::OnDestroyImpl() {
   ShowIn(healthView, static_cast<HealthViewModel*>(nullptr));
   ShowIn(vaultView, static_cast<VaultResourcesViewModel*>(nullptr));
   ShowIn(drawerView, static_cast<ResourceDrawerViewModel*>(nullptr));
+  ShowIn(questDrawerView, static_cast<QuestDrawerViewModel*>(nullptr));
+  ShowIn(questToastView, static_cast<QuestToastsViewModel*>(nullptr));
   if (CargoView* cargo = _cargoView.Get()) cargo->Setup(static_cast<CargoResourcesViewModel*>(nullptr));
   _shown = nullptr;
 }

@@ -16,6 +16,8 @@
 #include "game/hud/level_view_model.hpp"
 #include "game/hud/resource_drawer_view.hpp"
 #include "game/hud/vault_resources_view.hpp"
+#include "game/quest_hud/quest_drawer_view.hpp"
+#include "game/quest_hud/quest_toast_view.hpp"
 
 namespace burrow {
 
@@ -32,6 +34,8 @@ class LevelView final : public BaseView<LevelViewModel> {
   Ref<HealthView> healthView;
   Ref<VaultResourcesView> vaultView;
   Ref<ResourceDrawerView> drawerView;
+  Ref<QuestDrawerView> questDrawerView;  // opened and closed by the quest-drawer button
+  Ref<QuestToastView> questToastView;
   UiRef questDrawerButton;  // a button
   UiRef questDrawerIcon;    // flips upside down while the drawer is open
   UiRef cheatButton;        // a button, shown only when cheats are allowed

@@ -12,6 +12,8 @@
 #include "game/heroes/heroes_system.hpp"
 #include "game/heroes/player_manager.hpp"
 #include "game/loot/loot_system.hpp"
+#include "game/quest_hud/quests_toast_system.hpp"
+#include "game/quests/quests_system.hpp"
 #include "game/ui/present_window_command.hpp"
 #include "game/ui/windows_system.hpp"
 
@@ -23,6 +25,14 @@ LootSystem* FindLootSystem(const Context& context) {
   std::list<LootSystem*> systems;
   context.GetSystems(systems);
   return systems.empty() ? nullptr : systems.front();
+}
+
+// Quests are looked up the same way: tool levels play without them.
+template <typename T>
+bool HasSystem(const Context& context) {
+  std::list<T*> systems;
+  context.GetSystems(systems);
+  return !systems.empty();
 }
 
 PlayerManager* ScenePlayer(const Context& context) {
@@ -41,6 +51,10 @@ LevelViewModel::LevelViewModel(Context& context) : BaseGameViewModel<LevelViewMo
     _vault = std::make_unique<burrow::VaultResourcesViewModel>(*resources);
     _drawer = std::make_unique<burrow::ResourceDrawerViewModel>(*resources);
   }
+  if (HasSystem<QuestsSystem>(context))
+    _questDrawer = std::make_unique<burrow::QuestDrawerViewModel>(context);
+  if (HasSystem<QuestsToastSystem>(context))
+    _questToasts = std::make_unique<burrow::QuestToastsViewModel>(context);
   if (heroes != nullptr) {
     _health = std::make_unique<burrow::HealthViewModel>(heroes->HeroModel());
     if (resources != nullptr) {
@@ -82,6 +96,8 @@ void LevelViewModel::OnDestroyImplementation() {
   if (_cargo) _cargo->Destroy();
   if (_health) _health->Destroy();
   if (_drawer) _drawer->Destroy();
+  if (_questDrawer) _questDrawer->Destroy();
+  if (_questToasts) _questToasts->Destroy();
 }
 
 }  // namespace burrow

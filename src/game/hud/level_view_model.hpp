@@ -16,6 +16,8 @@
 #include "game/hud/vault_resources_view_model.hpp"
 #include "game/mvvm/i_signal.hpp"
 #include "game/mvvm/observable_value.hpp"
+#include "game/quest_hud/quest_drawer_view_model.hpp"
+#include "game/quest_hud/quest_toasts_view_model.hpp"
 
 namespace burrow {
 
@@ -33,6 +35,9 @@ class LevelViewModel final : public BaseGameViewModel<LevelViewModel> {
   burrow::HealthViewModel* HealthViewModel() const { return _health.get(); }
   burrow::ResourceDrawerViewModel* ResourceDrawerViewModel() const { return _drawer.get(); }
 
+  // The quest drawer's rows and the progress toast; null in a level without quests.
+  burrow::QuestDrawerViewModel* QuestDrawerViewModel() const { return _questDrawer.get(); }
+  burrow::QuestToastsViewModel* QuestToastsViewModel() const { return _questToasts.get(); }
   IObservableValue<bool>& ShowQuestDrawer() { return _showQuestDrawer; }
   void ToggleQuestDrawer() { _showQuestDrawer.Setup(!_showQuestDrawer.Value()); }
 
@@ -56,6 +61,8 @@ class LevelViewModel final : public BaseGameViewModel<LevelViewModel> {
   std::unique_ptr<burrow::CargoResourcesViewModel> _cargo;
   std::unique_ptr<burrow::HealthViewModel> _health;
   std::unique_ptr<burrow::ResourceDrawerViewModel> _drawer;
+  std::unique_ptr<burrow::QuestDrawerViewModel> _questDrawer;
+  std::unique_ptr<burrow::QuestToastsViewModel> _questToasts;
   ObservableValue<bool> _showQuestDrawer{false};
   bool _showShop = false;
   std::unique_ptr<ICommand> _showShopCommand;

@@ -43,6 +43,8 @@
 #include "game/missions/quest_pomrik_mission_system.hpp"
 #include "game/mortar/mortar_hit_projection_spawner.hpp"
 #include "game/mortar/mortar_system.hpp"
+#include "game/quest_guidance/quest_navigation_system.hpp"
+#include "game/quest_hud/quests_toast_system.hpp"
 #include "game/quests/quests_config.hpp"
 #include "game/quests/quests_config_checks.hpp"
 #include "game/quests/quests_system.hpp"
@@ -211,7 +213,9 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   // 14
   context->Add(std::make_unique<HeroDropSystem>(_lootParent.Get()));
   // 15
-  context->Add(std::make_unique<EnemySystem>(std::move(*enemies)));
+  auto enemySystem = std::make_unique<EnemySystem>(std::move(*enemies));
+  const EnemiesConfig& enemiesConfig = enemySystem->Config();
+  context->Add(std::move(enemySystem));
   // 16
   context->Add(std::make_unique<HarpoonSystem>(std::move(*harpoons)));
   // 17
@@ -220,6 +224,10 @@ std::unique_ptr<Context> LevelController::InternalContextLoad(Stopwatch& stopWat
   context->Add(std::make_unique<RequirementSystem>());
   // 19
   context->Add(std::make_unique<QuestsSystem>(std::move(*quests)));
+  // 20: reads the enemy system's tables, which live as long as it does
+  context->Add(std::make_unique<QuestNavigationSystem>(enemiesConfig));
+  // 21
+  context->Add(std::make_unique<QuestsToastSystem>());
   // 22
   context->Add(std::make_unique<QuestPomrikMissionSystem>());
   // 23
