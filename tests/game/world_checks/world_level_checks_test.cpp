@@ -155,13 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "level",
                    ": error: object \"Base/Forge\", field UpgradeBuildingController._upgradeFilter: \"Heor\" "
                    "selects no upgrade of"},
-        WorldFault{
-            "a building whose prefab's filter selects no upgrade",
-            kGateRidge + "," + kGateBridge + "," + kFarm + "," + kForge + "," + kLock + "," +
-                Object("HarpoonWorks", "World/HarpoonWorks"),
-            "level",
-            ": error: object \"HarpoonWorks\", UpgradeBuildingController._upgradeFilter of prefab \"World/HarpoonWorks\": "
-            "\"Harpoon\" selects no upgrade"},
+        WorldFault{"a building whose prefab's filter selects no upgrade",
+                   kGateRidge + "," + kGateBridge + "," + kFarm + "," + kForge + "," + kLock + "," +
+                       Object("HarpoonWorks", "World/HarpoonWorks"),
+                   "level",
+                   ": error: object \"HarpoonWorks\", UpgradeBuildingController._upgradeFilter of prefab "
+                   "\"World/HarpoonWorks\": "
+                   "\"Harpoon\" selects no upgrade"},
         WorldFault{
             "a farm's filter the level sets to no upgrade",
             kGateRidge + "," + kGateBridge + "," +
