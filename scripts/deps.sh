@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config lld
   clang libclang-rt-14-dev clang-format
   libglm-dev libspdlog-dev libfmt-dev libmuparser-dev librecast-dev nlohmann-json3-dev
   libsdl2-dev libimgui-dev libcli11-dev libstb-dev libgl-dev libgl1-mesa-dri
