@@ -31,8 +31,8 @@ class BaseView : public Behaviour {
   void Setup(TViewModel* borrowed) { Show(borrowed, nullptr); }
   TViewModel* ViewModel() const { return _viewModel; }
 
-  // Destroys every binding (in order) and then an owned view model; the view model object itself
-  // stays until the next Setup.
+  // Destroys every binding (in order) and then an owned view model; an owned view model object
+  // stays until the next Setup, a borrowed one is let go.
   // Destroying again does nothing more.
   void DestroyViewModel() {
     auto bindings = std::move(_bindings);
@@ -42,6 +42,9 @@ class BaseView : public Behaviour {
       _ownedDestroyed = true;
       _ownedViewModel->Destroy();
     }
+    // A borrowed one may be freed by its owner any time after this: enabling or disabling the view
+    // later must not reach it.
+    if (_ownedViewModel == nullptr) _viewModel = nullptr;
   }
 
  protected:
