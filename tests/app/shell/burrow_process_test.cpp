@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -210,6 +211,38 @@ TEST(BurrowProcessTest, TheWorldTestLevelUsesItsZonesWithoutInput) {
   EXPECT_EQ(ReadText(saves / "gates_gate_bridge"), R"({"isOpen":true})");
   EXPECT_TRUE(std::filesystem::exists(saves / "Prices_spend_test"));
   EXPECT_TRUE(std::filesystem::exists(saves / "farms_farm_goo"));
+}
+
+// The worm weapons level plays itself: the hero mounts, the worm dives into the hole beside it,
+// strikes, pops back and harpoons what comes back; the tallies are logged at clean and the crawlers'
+// experience is on disk.
+TEST(BurrowProcessTest, TheWormWeaponsLevelDivesStrikesAndHarpoonsWithoutInput) {
+  test::TempDir dir;
+  const auto data = dir.Path() / "data";
+  const RunResult run = RunBurrow(dir, {"--headless", "--frames", "1200", "--seed", "1", "--data-dir",
+                                        data.string(), "--level", "worm_weapons_test"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("[E]"), std::string::npos) << run.output;
+  int attacks = 0, caught = 0, kills = 0, harpoonHits = 0;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t tally = line.find("UndergroundAttackSystem: ");
+    if (tally != std::string::npos)
+      std::sscanf(line.c_str() + tally, "UndergroundAttackSystem: %d attacks, %d caught, %d kills", &attacks,
+                  &caught, &kills);
+    const size_t harpoon = line.find("HarpoonSystem: Harpoon: ");
+    if (harpoon != std::string::npos)
+      std::sscanf(line.c_str() + harpoon, "HarpoonSystem: Harpoon: %d hits", &harpoonHits);
+  }
+  EXPECT_GE(attacks, 1) << run.output;
+  EXPECT_GE(caught, 1) << run.output;
+  EXPECT_GE(kills, 1) << run.output;
+  EXPECT_GE(harpoonHits, 1) << run.output;
+  EXPECT_NE(run.output.find("HarpoonSystem: Tentacle: "), std::string::npos) << run.output;
+  const auto saves = data / "LevelSaves";
+  const auto progress = nlohmann::json::parse(ReadText(saves / "progress_"), nullptr, false);
+  ASSERT_FALSE(progress.is_discarded()) << ReadText(saves / "progress_");
+  EXPECT_GT(progress.value("xpAmount", 0), 50) << progress.dump();
 }
 
 // Named cheats run after the first frame as taps on their cells would; a name no cheat has runs
