@@ -25,6 +25,15 @@ EnemySpawnerModel::EnemySpawnerModel(std::string id, const EnemySpawnerConfigEnt
   OnFirstActive(_isActive->Value());
 }
 
+void EnemySpawnerModel::ReleaseActivity() {
+  if (_isActive == &_alwaysActive) return;
+  if (!_initialized) {
+    _isActive->RemoveObservation(Callback<void(const bool&)>::Bind<&EnemySpawnerModel::OnFirstActive>(this));
+  }
+  Destroy();
+  _isActive = &_alwaysActive;
+}
+
 EnemySpawnerModel::~EnemySpawnerModel() {
   if (!_initialized) {
     _isActive->RemoveObservation(Callback<void(const bool&)>::Bind<&EnemySpawnerModel::OnFirstActive>(this));

@@ -71,6 +71,9 @@ class EnemySpawnerModel final : public ObservableModel<IEnemySpawnerModel>, publ
   EnemySpawnerSaveData GetSaveData() const;
 
   bool IsInitialized() const { return _initialized; }
+  // The level is ending: lets go of the activity flag (a requirement may go before this model) and
+  // of every subscription. The model reads as always active afterwards.
+  void ReleaseActivity();
   int32_t PermanentKills() const { return _permanentKills; }
   float Cooldown() const { return _cooldown; }
   int32_t PendingCount() const { return static_cast<int32_t>(_respawnTimes.size()); }

@@ -139,6 +139,8 @@ void EnemySpawnerSystem::OnClean() {
     if (EnemySpawnerController* spawner = controller.Get()) spawner->ForgetEnemies();
   }
   _controllers.clear();
+  // Quest activity flags belong to the requirement system, which may be torn down first.
+  for (const auto& [id, model] : _models) model->ReleaseActivity();
 }
 
 }  // namespace burrow
