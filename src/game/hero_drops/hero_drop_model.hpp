@@ -14,6 +14,8 @@ class HeroDropModel final : public ObservableModel<IHeroDropModel>, public IHero
  public:
   // `lifetime`: seconds until the drop runs out.
   HeroDropModel(float lifetime, std::vector<LootModel> loot);
+  // Its own values are children it observes: undone while they still exist.
+  ~HeroDropModel() override { Destroy(); }
 
   IObservableValue<float>& TimeLeft() override { return _timeLeft; }
   IObservableValue<bool>& IsFree() override { return _isFree; }

@@ -54,7 +54,11 @@ class QuestPrefabsTest : public ::testing::Test {
     questsSystem = context.GetInstanceByType<QuestsSystem>();
     engine.Tick(1.0f / 60.0f);
   }
-  ~QuestPrefabsTest() override { levelContext->Release(); }
+  // The scene goes first: the windows let go of the quests while the level's systems still exist.
+  ~QuestPrefabsTest() override {
+    engine.Quit();
+    levelContext->Release();
+  }
 
   void Seconds(float seconds) {
     for (int frames = static_cast<int>(seconds * 60.0f + 0.5f); frames > 0; --frames)

@@ -28,7 +28,11 @@ class MountingPlayer final : public IPlayerManager {
 class CargoCounterTest : public test::VaultFixture {
  protected:
   CargoCounterTest() { level.Get<HeroesSystem>().SetPlayerManager(&mounting); }
-  ~CargoCounterTest() override { level.Get<HeroesSystem>().SetPlayerManager(&player); }
+  // The counter listens to `mounting`, which goes before the fixture's scene: quit first.
+  ~CargoCounterTest() override {
+    engine.Quit();
+    level.Get<HeroesSystem>().SetPlayerManager(&player);
+  }
 
   CargoResourcesController& StartCounter() {
     GameObject& go = engine.scene().CreateGameObject("CargoCounter");
