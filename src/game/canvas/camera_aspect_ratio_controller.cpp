@@ -22,7 +22,7 @@ CameraAspectRatioController* CameraAspectRatioController::Instance() {
 void CameraAspectRatioController::Awake() {
   gInstance = this;
   if (!(std::isfinite(_baseAspectRatio) && _baseAspectRatio > 0.0f)) {
-    // Dividing by a zero or broken base would blow the zoom up; the tuning display is a safe stand-in.
+    // A zero or broken reference would send the camera off to infinity; fall back to the 16:9 phone.
     Debug::LogWarningF("{0}: _baseAspectRatio {1} is not a positive number; using {2}", gameObject().name(),
                        _baseAspectRatio, kDefaultBaseAspectRatio);
     _baseAspectRatio = kDefaultBaseAspectRatio;

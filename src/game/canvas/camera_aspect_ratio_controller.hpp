@@ -1,8 +1,8 @@
 #pragma once
-// How tall the device's display is against the 16:9 phone the level's camera was tuned on, read
-// when the level wakes. A longer display pulls camera offsets out (ResModifier) and makes the UI
-// scale by height; the controller also says which camera the HUD's floating widgets follow. A level
-// has a single one, found through Instance() for as long as it lives.
+// The phone's screen shape, taken once when the level wakes and compared with the upright 16:9 phone
+// our camera framing was set up on: a taller phone needs the camera a little further back, and the
+// HUD sizes itself by height there. It also names the camera that floating HUD widgets track. One per
+// level, reachable through Instance() while it lives.
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ namespace burrow {
 
 class CameraAspectRatioController final : public Behaviour {
  public:
-  // Height over width of the display the level was tuned on (a 16:9 phone held upright).
+  // The framing reference: a 16:9 phone held upright (its height divided by its width).
   static constexpr float kDefaultBaseAspectRatio = 1.777f;
 
   // Set from the level file. Left empty, the HUD follows the level's main camera.
@@ -32,10 +32,11 @@ class CameraAspectRatioController final : public Behaviour {
   // destroyed is dropped right away.
   const SceneCamera* ProjectingCamera() const;
 
-  // Display height over width, read in Awake.
+  // This phone's height divided by its width, taken in Awake.
   float AspectRatio() const { return _aspectRatio; }
   float ZoomMultiplier() const { return _zoomMultiplier; }
-  // `vector` scaled by the zoom multiplier and `multiplier`: a camera offset fitted to this display.
+  // A camera offset stretched for this phone: how much further back a tall screen sits, times
+  // `multiplier`, applied to `vector`.
   glm::vec3 ResModifier(const glm::vec3& vector, float multiplier) const;
 
  protected:
